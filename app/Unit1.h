@@ -1,0 +1,320 @@
+// The main window class TForm1: it owns every piece of game state and every operation of the game.
+// The methods are implemented in files by topic under app/, game/, graphics/, ui/, save/, sound/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "graphics/DrawSurf.h"
+#include "graphics/Sprites.h"
+#include "platform/Platform.h"
+
+namespace vortago {
+
+// Sprite numbers of the catalogue.
+enum : int {
+  SprCar1 = 0,
+  SprCar2 = 16,
+  SprTile = 32,
+  SprTileFrame = 42,
+  SprRightRoadEdge = 43,
+  SprBoardBottomEdge = 44,
+  SprLeftRoadEdge = 45,
+  SprBoardTopEdge = 46,
+  SprFlagPole = 47,
+  SprFlag1 = 48,
+  SprFlag2 = 55,
+  SprPanelTopLeft = 62,
+  SprPanelTopRight = 63,
+  SprPanelBottomLeft = 64,
+  SprPanelBottomRight = 65,
+  SprEdgeH = 66,
+  SprEdgeLeft = 68,
+  SprEdgeRight = 69,
+  SprStatusRight = 70,
+  SprStatusLeft = 71,
+  SprSoundOff = 72,
+  SprSoundOn = 73,
+  SprStatusBack = 74,
+  SprDashLeft = 75,
+  SprDashRight = 76,
+  SprCaptionButtons = 77,
+  SprMinimizeDown = 78,
+  SprCloseDown = 79,
+  SprFinish = 82,
+  SprPanelFill = 83,
+  SprCornerArtLeft = 84,
+  SprCornerArtRight = 85,
+  SprTopBar = 86,
+  SprFinaleDecor = 87,
+  SprFrameTopLeft = 88,
+  SprFrameTopRight = 89,
+  SprFrameBottomLeft = 90,
+  SprFrameBottomRight = 91,
+  SprFrameLeft = 92,
+  SprFrameRight = 93,
+  SprDark = 94,
+  SprDecor0 = 96,
+  SprDecor1 = 97,
+  SprFlagIcon1 = 98,
+  SprFuel = 99,
+  SprStop = 100,
+  SprOil = 101,
+  SprFlagIcon2 = 102,
+  SprDial = 103,
+  SprAboutPart1 = 104,
+  SprAboutPart2 = 105,
+  SprAboutPart3 = 106,
+  SprCatalogueSize = 107
+};
+
+// Windows virtual-key codes the game reads.
+enum : int {
+  VK_BACK = 8,
+  VK_RETURN = 13,
+  VK_SHIFT = 16,
+  VK_CONTROL = 17,
+  VK_ESCAPE = 27,
+  VK_SPACE = 32,
+  VK_PRIOR = 33,
+  VK_NEXT = 34,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
+  VK_NUMPAD0 = 96
+};
+
+struct TMenuRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+};
+
+// round(v): the nearest integer, an exact half going to the even neighbour.
+int32_t RoundHalfEven(double v);
+
+class TForm1 : public PlatformEvents {
+ public:
+  // programPath: the program file's full path (ProgramDir is taken from it). dataDir: the folder
+  // of kelvo.pal, kelvo.spr and kelvo.sav, ending with '/'; empty = the current directory.
+  TForm1(Platform& platform, std::string programPath, std::string dataDir = "");
+  ~TForm1() override;
+
+  // ---- window events (app/Form.cpp) ----
+  void FormCreate();
+  void FormDestroy();
+  void FormPaint();
+  void OnTimer() override;
+  void OnPaint() override;
+  void OnKeyDown(int virtualKey, unsigned shift) override;
+  void OnMouseDown(MouseButton b, unsigned shift, int x, int y) override;
+  void OnMouseUp(MouseButton b, unsigned shift, int x, int y) override;
+  void OnDblClick() override;
+  void OnSoundDone(int channel) override;
+  bool IsCaption(int x, int y) override;
+  void OnClose() override;
+
+  // ---- Part of the shell: window size, shape, hit tests, helpers (app/Form.cpp) ----
+  void SetNewSize();
+  void SetFSize();
+  void CreateWinRGN();
+  bool WMNCHitTest(int screenX, int screenY);  // true = caption (drag the window)
+  int GetInd(int X, int Y) const;
+  static int IIF(bool flag, int a, int b) { return flag ? a : b; }
+  static std::string IIFs(bool flag, const std::string& a, const std::string& b) {
+    return flag ? a : b;
+  }
+  static std::string PADR(const std::string& s, int n, char c);
+  static int Sign(int d);
+  static std::string PATH(const std::string& s);
+  std::string DataPath(const char* name) const { return DataDir + name; }
+
+  // ---- modes (app/Modes.cpp) ----
+  void SetREJIM(TRejim n);
+
+  // ---- keyboard and mouse (app/Input.cpp) ----
+  void FormKeyDown(int& key, unsigned shift);
+  void FormMouseDown(MouseButton button, unsigned shift, int X, int Y);
+  void FormMouseUp(MouseButton button, unsigned shift, int X, int Y);
+  void FormDblClick();
+  void LevelOneStart();  // sound 1, then NewGame(1)
+
+  // ---- settings (app/Settings.cpp) ----
+  void ReadSettings();
+  void WriteSettings();
+
+  // ---- level table and generation (game/Levels.cpp) ----
+  void NewGame(int level);
+  void CreateMas();
+  int Rand(int n);
+  void SeedRandom(uint64_t seed);
+  TCell* MasAt(int x, int y);  // null outside columns 0..12, rows 1..8
+  const TCell* MasAt(int x, int y) const;
+
+  // ---- cars (game/Cars.cpp) ----
+  void StartCAR(int n);
+  void CarStep(int n);
+  void MoveCar(int n);
+  bool CellHasCar(int x, int y) const;  // a car on the board stands in (x, y)
+
+  // ---- frame tick (game/Tick.cpp) ----
+  void Timer1Timer();
+
+  // ---- sliding and turning (game/Slide.cpp) ----
+  void MoveMas(int d);
+  void TurnTile(int x, int y);
+  void AdvanceSlide();  // one tick of the slide animation
+  bool SlideRunning() const { return SlideDX != 0 || SlideDY != 0; }
+
+  // ---- score and best results (game/Score.cpp) ----
+  int ScoreDivisor() const { return RotateOn != 0 ? 2 : 1; }
+  void SetScore();
+  void SetNewSCORE();
+
+  // ---- board rendering (graphics/Board.cpp) ----
+  void ComposeTileStrip();  // the tile strip and the three colours, once at start-up
+  void DrawFon();
+  void DrawLeftRoad();
+  void DrawRightRoad();
+  void DrawFinish();
+  void DrawMas();
+  void DrawMasXY(int col, int row, int X, int Y);
+  void FillBlack(int col, int row);
+  void DrawClearMas();
+  void DrawCar();
+  void DrawWin(int X, int Y, int columns, int rows);
+  void ShadowText(int X, int Y, TColor color, const std::string& text1251);
+  void DrawSprite(int n, int X, int Y);  // Select(n), then Draw at (X, Y) with mode 0
+
+  // ---- menu bar (ui/Menu.cpp) ----
+  void DrawMenu(int i);
+  void UpdateMenuHover();
+
+  // ---- panels, message windows, hand areas (ui/Panels.cpp) ----
+  void DrawInWin(int n);
+  void DrawMessageWindow();            // the banner text of the current mode
+  bool InHandArea(int x, int y) const; // the open panel's hand areas
+
+  // ---- help text (ui/Help.cpp) ----
+  void CreateListHelp();
+
+  // ---- status display (ui/Status.cpp) ----
+  void DrawStatus();  // panel 21
+
+  // ---- save file (save/SaveFile.cpp) ----
+  static std::string Shifr(int key, const std::string& text);
+  static std::string ReShifr(int key, const std::string& text);
+  void SaveGame(int slot);
+  bool LoadGame(int slot);
+
+  // ---- sound effects and volume (sound/Sound.cpp) ----
+  void OpenWaveMix();
+  void PlayNewWav(int n);
+  void MMWomDone(int channel);
+  void SetVolume(int which);
+  void GetSystemVolume(int which);
+  void DrawVolume(int X, int Y, int Width, int Height, int Pos, TColor color);
+  void FreeWaves();
+
+  // ---- background music (sound/Music.cpp) ----
+  void PlayNewMidi();
+  void MusicSwitched();  // the settings panel toggled MusicOn
+  bool MusicStopped();   // the media player's mode is stopped
+  void StopMusic();      // stop when playing or paused
+
+  // ================= state =================
+  Platform& Plat;
+  std::string ProgramPath;
+  std::string DataDir;
+
+  // window and shell
+  std::unique_ptr<TDrawSurface> Surface;
+  std::unique_ptr<TDrawSurface> TileStrip;
+  std::unique_ptr<TSprite> SpriteSheet;
+  bool HintWindow = false;  // the tooltip is up
+  int32_t WinW = 800;
+  int32_t WinH = 610;
+  std::string ProgramDir;
+  int32_t FontSize = 9;
+  TMenuRect MenuRect[12];  // 1..11
+  TColor TileColorA = 0;
+  TColor TileColorB = 0;
+  TColor GreyColor = RGB(65, 65, 65);
+  bool Created = false;  // FormCreate has run
+  bool Destroyed = false;
+
+  // modes
+  TRejim Rejim = rjPlay;
+  TRejim PrevRejim = rjPlay;
+
+  // input
+  int32_t Speed = 2;
+
+  // settings
+  int32_t MusicOn = 1;
+  int32_t SoundOn = 1;
+  int32_t RotateOn = 1;
+  std::string SettingsPrefix;
+  bool SettingsOpen = false;  // the registry object exists
+
+  // playfield and level
+  int32_t Level = 1;
+  int32_t Cols = 8;
+  int32_t Rows = 6;
+  TCell Mas[13][8]{};  // Mas[x][y - 1]: 13 columns of 8 cells, column after column
+  int32_t HoleX = 1, HoleY = 1, HoleNewX = 1, HoleNewY = 1;
+  int32_t SlideDX = 0, SlideDY = 0;
+  int32_t FlagsLeft[3] = {0, 0, 0};  // 1..2
+  int32_t Score = 0;
+  float Fuel = 0;
+  TCar Car[3]{};  // 1..2
+  int32_t Car2Delay = 0;
+  std::mt19937_64 RandGen{1};
+
+  // frame tick
+  int32_t FlagFrame = 0;
+  int32_t FuelTick = 0;
+  int32_t SpeedCount = 0;
+
+  // score and best results
+  int32_t ScoreDelta = 0;
+  int32_t NewRecordRow = 1;
+  std::string PlayerName;  // Windows-1251
+
+  // menu bar
+  int32_t MenuState[12] = {};  // 1..11
+  int32_t HintItem = 0;
+  int32_t HintTimer = 0;
+
+  // help text
+  std::string HelpText;
+  std::vector<THelp> HelpList;  // the placed words; the last record is the end marker
+  int32_t HelpLines = 0;
+  int32_t HelpTop = 0;
+
+  // save file
+  TSave SaveSlots[11];  // 1..10
+  int32_t SelSlot = 1;
+  std::string SlotNameEdit;
+
+  // sound effects
+  bool WaveMixer = false;  // the mixer object exists
+  int32_t Waves[16] = {};
+  uint8_t SoundBusy[9] = {};
+  bool MixerOpen = false;
+  bool MixerFailed = false;
+  int32_t WaveVolume = 0;
+  int32_t MidiVolume = 0;
+
+  // background music
+  bool MediaWait = false;                // the wait flag of the next media command
+  std::vector<std::string> FileListBox;  // bare names of the *.mid files in ProgramDir
+};
+
+}  // namespace vortago

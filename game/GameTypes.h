@@ -1,0 +1,102 @@
+// The game's records and enumerations: a board cell, a car, a level, a save slot, a help word and
+// the modes of the main window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vortago {
+
+// One board cell, 10 bytes. Object slot s (1..3) is index s - 1 of the three arrays; slots 1 and 2
+// hold roadside decorations, slot 3 the game object. ObjX 0 means the slot is empty.
+struct TCell {
+  uint8_t Kind;
+  uint8_t ObjKind[3];
+  uint8_t ObjX[3];
+  uint8_t ObjY[3];
+};
+static_assert(sizeof(TCell) == 10);
+
+// One car, 9 bytes. Heading 16 = not on the board.
+struct TCar {
+  uint8_t Step;
+  uint8_t Heading;
+  uint8_t X;
+  uint8_t Y;
+  uint8_t InDir;
+  uint8_t OutDir;
+  uint8_t StopTime;
+  uint8_t SpinTime;
+  uint8_t PopupTime;
+};
+static_assert(sizeof(TCar) == 9);
+
+// One level of the level table, 16 bytes.
+struct TLevel {
+  uint8_t Cols;
+  uint8_t Rows;
+  uint8_t Flags1;
+  uint8_t Flags2;
+  uint8_t Car2Delay;
+  uint8_t FuelCans;
+  uint8_t Stops;
+  uint8_t Oils;
+  uint8_t MinPlain;
+  uint8_t Reserved;
+  uint16_t StartFuel;
+  uint16_t FlagPoints;
+  uint16_t FuelCanCost;
+};
+static_assert(sizeof(TLevel) == 16);
+
+enum TRejim : int32_t {
+  rjPlay = 0,
+  rjPause = 1,
+  rjRecords = 2,
+  rjHelp = 3,
+  rjGameOver = 5,
+  rjIdle = 6,
+  rjLevelDone = 7,
+  rjSave = 8,
+  rjLoad = 9,
+  rjScreenTooSmall = 10,
+  rjSettings = 11,
+  rjRecordEntry = 26,
+  rjAllDone = 27,
+  rjAbout = 28
+};
+
+// One save slot; its record also holds best-results row k for slot k.
+struct TSave {
+  std::string SlotName;
+  uint8_t SavedLevel = 0;
+  uint8_t SavedCols = 0;
+  uint8_t SavedRows = 0;
+  int32_t SavedScore = 0;
+  int32_t SavedFuel = 0;
+  TCar SavedCar{};
+  std::string SavedPlayer;
+  std::string BestName;
+  int32_t BestScore = 0;
+  uint8_t BestLevel = 0;
+};
+
+// One placed word of the help text.
+struct THelp {
+  int32_t Line = 0;
+  int32_t X = 0;
+  std::string Word;  // Windows-1251
+};
+
+// Object kinds of slot 3 and of the decorations.
+enum : uint8_t {
+  okDecor0 = 0,
+  okDecor1 = 1,
+  okFlag1 = 2,
+  okFuel = 3,
+  okStop = 4,
+  okOil = 5,
+  okFlag2 = 6
+};
+
+}  // namespace vortago

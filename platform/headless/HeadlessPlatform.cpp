@@ -1,0 +1,2 @@
+// The headless platform (placeholder until it lands).
+#include "platform/headless/HeadlessPlatform.h"

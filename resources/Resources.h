@@ -1,0 +1,14 @@
+// The resources built into the program: the nine sounds "WAVE0".."WAVE8" and the hand cursor
+// "OB_HAND", looked up by name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vortago {
+
+// The bytes of the named resource; false when the program has none of that name.
+bool FindResource(const std::string& name, std::vector<uint8_t>& out);
+
+}  // namespace vortago
