@@ -1,0 +1,21 @@
+// The settings store on Linux: INI-style files of [key\subkey] sections with name=value lines,
+// standing in for the registry.
+#pragma once
+
+#include <string>
+
+namespace vortago {
+
+// $XDG_CONFIG_HOME/vortago/registry.ini, or ~/.config/vortago/registry.ini.
+std::string SettingsFilePath();
+
+// Reads one value; false when the file, the section or the name is missing.
+bool IniReadValue(const std::string& file, const std::string& key, const std::string& subkey,
+                  const std::string& name, std::string& value);
+
+// Writes one value, creating the folder, the file and the section when needed, keeping every
+// other line; the file is replaced in one step. False when it could not be written.
+bool IniWriteValue(const std::string& file, const std::string& key, const std::string& subkey,
+                   const std::string& name, const std::string& value);
+
+}  // namespace vortago
