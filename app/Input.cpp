@@ -1,12 +1,246 @@
-// Keyboard and mouse commands in every mode.
+// Keyboard and mouse commands: what a key or a click means in each mode, the menu buttons'
+// commands, the panels' active areas and the settings chain.
+#include <initializer_list>
+
 #include "app/Unit1.h"
 
 namespace vortago {
 
-void TForm1::FormKeyDown(int&, unsigned) {}
-void TForm1::FormMouseDown(MouseButton, unsigned, int, int) {}
-void TForm1::FormMouseUp(MouseButton, unsigned, int, int) {}
-void TForm1::FormDblClick() {}
-void TForm1::LevelOneStart() {}
+namespace {
+
+// Strict bounds: a point on the border is outside.
+bool Inside(int v, int lo, int hi) { return lo < v && v < hi; }
+
+bool Among(TRejim r, std::initializer_list<TRejim> modes) {
+  for (TRejim m : modes)
+    if (r == m) return true;
+  return false;
+}
+
+void DropLast(std::string& s) {
+  if (!s.empty()) s.pop_back();
+}
+
+}  // namespace
+
+void TForm1::LevelOneStart() {
+  PlayNewWav(1);
+  NewGame(1);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void TForm1::FormKeyDown(int& key, unsigned shift) {
+  // 1. Arrows push the tile next to the empty place into it, in the arrow's direction.
+  if (Rejim == rjPlay && !SlideRunning()) {
+    if (key == VK_LEFT && HoleX < Cols && !CellHasCar(HoleX + 1, HoleY)) MoveMas(3);
+    if (key == VK_RIGHT && HoleX > 1 && !CellHasCar(HoleX - 1, HoleY)) MoveMas(1);
+    if (key == VK_UP && HoleY < Rows && !CellHasCar(HoleX, HoleY + 1)) MoveMas(0);
+    if (key == VK_DOWN && HoleY > 1 && !CellHasCar(HoleX, HoleY - 1)) MoveMas(2);
+  }
+  // 2. Help scrolling: the keys may go four lines further than the arrow area.
+  if (Rejim == rjHelp) {
+    if ((key == VK_DOWN || key == VK_NEXT) && HelpTop + 18 < HelpLines) ++HelpTop;
+    if ((key == VK_UP || key == VK_PRIOR) && HelpTop > 0) --HelpTop;
+  }
+  // 3. Esc leaves a panel.
+  if (key == VK_ESCAPE &&
+      !Among(Rejim, {rjGameOver, rjLevelDone, rjScreenTooSmall, rjRecordEntry, rjAllDone, rjAbout}))
+    SetREJIM(PrevRejim);
+  // 4. Esc on the about panel starts level 1 (also right after step 3 returned to it).
+  if (Rejim == rjAbout && key == VK_ESCAPE) LevelOneStart();
+  // 5. Name entry of a new best result.
+  if (Rejim == rjRecordEntry && !(shift & ssCtrl)) {
+    if (key == VK_RETURN) {
+      if (!PlayerName.empty()) SetNewSCORE();
+    } else if (key == VK_BACK) {
+      DropLast(PlayerName);
+    } else if (key >= 32 && key <= 254 && PlayerName.size() < 8) {
+      PlayerName += char(key);
+    }
+  }
+  // 6. Leaving the game-over banner or the congratulation panel hands over the score.
+  if ((Rejim == rjGameOver || Rejim == rjAllDone) && key == VK_ESCAPE) {
+    SetScore();
+    return;
+  }
+  // 7. The save panel: choose a slot, type its name, save.
+  if (Rejim == rjSave) {
+    if (key == VK_DOWN) {
+      if (SelSlot < 10) SlotNameEdit = SaveSlots[++SelSlot].SlotName;
+    } else if (key == VK_UP) {
+      if (SelSlot > 1) SlotNameEdit = SaveSlots[--SelSlot].SlotName;
+    } else if (key == VK_RETURN) {
+      if (!SlotNameEdit.empty()) SaveGame(SelSlot);
+    } else if (key == VK_BACK) {
+      DropLast(SlotNameEdit);
+    } else if (SlotNameEdit.size() < 8 &&
+               (key == VK_SPACE || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))) {
+      SlotNameEdit += char(key);
+    }
+  }
+  // 8. The load panel.
+  if (Rejim == rjLoad) {
+    if (key == VK_DOWN && SelSlot < 10) ++SelSlot;
+    if (key == VK_UP && SelSlot > 1) --SelSlot;
+    if (key == VK_RETURN) LoadGame(SelSlot);
+  }
+  // 9. Any key leaves the level-passed banner.
+  if (Rejim == rjLevelDone) NewGame(Level);
+  // 10. Any key closes the too-small-screen banner, and the program with it.
+  if (Rejim == rjScreenTooSmall) Plat.Close();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void TForm1::FormMouseDown(MouseButton button, unsigned, int X, int Y) {
+  if (Rejim == rjPlay && !SlideRunning() && Inside(X, 80, Cols * 80 + 80) &&
+      Inside(Y, 20, Rows * 80 + 20)) {
+    const int c = (X - 80) / 80 + 1;
+    const int r = (Y - 20) / 80 + 1;
+    if (!CellHasCar(c, r)) {
+      if (button == MouseButton::Left) {
+        if (c == HoleX - 1 && r == HoleY)
+          MoveMas(1);
+        else if (c == HoleX + 1 && r == HoleY)
+          MoveMas(3);
+        else if (c == HoleX && r == HoleY - 1)
+          MoveMas(2);
+        else if (c == HoleX && r == HoleY + 1)
+          MoveMas(0);
+      } else if (RotateOn == 1 && !(c == HoleX && r == HoleY)) {
+        TurnTile(c, r);
+      }
+    }
+  }
+  const int k = GetInd(X, Y);
+  if (k > 0 && MenuState[k] > 0) {
+    MenuState[k] = 2;
+    DrawMenu(k);
+  }
+}
+
+void TForm1::RunMenuCommand(int k) {
+  switch (k) {
+    case 1:
+      NewGame(1);
+      break;
+    case 2:
+      SetREJIM(rjSave);
+      break;
+    case 3:
+      SetREJIM(rjLoad);
+      break;
+    case 4:
+      SetREJIM(rjRecords);
+      break;
+    case 5:
+      SetREJIM(Rejim == rjPlay ? rjPause : rjPlay);
+      break;
+    case 6:
+      SetREJIM(rjHelp);
+      break;
+    case 7:
+      // Minimising pauses a running game; restoring the window leaves it paused.
+      if (Rejim == rjPlay) SetREJIM(rjPause);
+      Plat.Minimize();
+      break;
+    case 8:
+      Plat.Close();
+      break;
+    case 9:
+      SetREJIM(rjSettings);
+      break;
+    case 10:
+      if (Speed < 5) ++Speed;
+      break;
+    case 11:
+      if (Speed > 1) --Speed;
+      break;
+    default:
+      break;
+  }
+}
+
+// The settings panel: the first area that holds the point acts.
+void TForm1::SettingsClick(int X, int Y) {
+  const int h = WinW / 2;
+  if (Inside(Y, 245, 260) && Inside(X, h - 175, h - 5)) {
+    MusicOn = MusicOn == 0 ? 1 : 0;
+    DrawMenu(9);
+    MusicSwitched();
+  } else if (Inside(Y, 270, 285) && Inside(X, h - 175, h - 5)) {
+    SoundOn = SoundOn == 0 ? 1 : 0;
+    if (Plat.Audio().WaveOutDevices() <= 0 || MixerFailed) {
+      SoundOn = 0;
+    } else if (SoundOn == 1 && !MixerOpen) {
+      SoundOn = 0;
+      OpenWaveMix();  // switches sound effects on when the mixer opens
+    }
+    DrawMenu(9);  // the settings picture shows whether any sound is on
+  } else if (Y > 245 && Y <= 265 && Inside(X, h + 15, h + 175)) {
+    MidiVolume = X - h - 15;
+    SetVolume(1);
+  } else if (Inside(Y, 265, 285) && Inside(X, h + 15, h + 175)) {
+    if (MixerOpen && SoundOn == 1) {
+      WaveVolume = X - h - 15;
+      SetVolume(0);
+      PlayNewWav(2);
+    }
+  } else if (Inside(Y, 320, 335) && Inside(X, h - 90, h + 80)) {
+    RotateOn = RotateOn == 0 ? 1 : 0;
+  } else if (Inside(Y, 200, 400) && Inside(X, h - 245, h + 245)) {
+    SetREJIM(PrevRejim);
+  }
+}
+
+void TForm1::PanelClick(int X, int Y) {
+  const int h = WinW / 2;
+  const bool onBanner = Inside(Y, 250, 320) && Inside(X, h - 95, h + 95);
+  if (Rejim == rjHelp && Inside(Y, 455, 467) && Inside(X, h - 10, h + 10) &&
+      HelpTop + 22 < HelpLines)
+    ++HelpTop;
+  if (Rejim == rjHelp && Inside(Y, 49, 59) && Inside(X, h - 10, h + 10) && HelpTop > 0) --HelpTop;
+  if (Rejim == rjHelp && Inside(X, 90, 710) && Inside(Y, 59, 455)) SetREJIM(PrevRejim);
+  if (Rejim == rjAbout && Inside(Y, 150, 390) && Inside(X, h - 230, h + 230)) LevelOneStart();
+  if (Rejim == rjSettings) SettingsClick(X, Y);
+  if (Rejim == rjRecords && Inside(Y, 120, 435) && Inside(X, h - 245, h + 245)) SetREJIM(PrevRejim);
+  if (Rejim == rjRecordEntry && Inside(Y, 150, 400) && Inside(X, h - 185, h + 185) &&
+      !PlayerName.empty())
+    SetNewSCORE();
+  if (Rejim == rjGameOver && onBanner) SetScore();
+  if (Rejim == rjLevelDone && onBanner) NewGame(Level);
+  if (Rejim == rjPause && onBanner) SetREJIM(rjPlay);
+  if (Rejim == rjScreenTooSmall && onBanner) Plat.Close();
+  if ((Rejim == rjSave || Rejim == rjLoad) && Inside(Y, 190, 435) && Inside(X, h - 80, h + 80)) {
+    SelSlot = (Y - 190) / 25 + 1;
+    if (Rejim == rjSave) SlotNameEdit = SaveSlots[SelSlot].SlotName;
+  }
+  if (Rejim == rjAllDone && Inside(Y, 200, 300) && Inside(X, h - 245, h + 245)) SetScore();
+}
+
+void TForm1::FormMouseUp(MouseButton, unsigned, int X, int Y) {
+  const int k = GetInd(X, Y);
+  if (k > 0 && MenuState[k] > 0) {
+    MenuState[k] = 0;
+    DrawMenu(k);
+    RunMenuCommand(k);
+  }
+  PanelClick(X, Y);
+}
+
+void TForm1::FormDblClick() {
+  if (Rejim != rjLoad) return;
+  PlatformPoint p;
+  if (!Plat.GetCursorPos(p)) return;
+  const PlatformPoint w = Plat.WindowPosition();
+  const int X = p.X - w.X;
+  const int Y = p.Y - w.Y;
+  const int h = WinW / 2;
+  if (Inside(Y, 190, 435) && Inside(X, h - 80, h + 80)) {
+    SelSlot = (Y - 190) / 25 + 1;
+    LoadGame(SelSlot);
+  }
+}
 
 }  // namespace vortago

@@ -144,6 +144,9 @@ class TForm1 : public PlatformEvents {
   void FormMouseUp(MouseButton button, unsigned shift, int X, int Y);
   void FormDblClick();
   void LevelOneStart();  // sound 1, then NewGame(1)
+  void RunMenuCommand(int k);
+  void PanelClick(int X, int Y);     // the active areas of the current mode
+  void SettingsClick(int X, int Y);  // the settings chain
 
   // ---- settings (app/Settings.cpp) ----
   void ReadSettings();
@@ -165,6 +168,8 @@ class TForm1 : public PlatformEvents {
 
   // ---- frame tick (game/Tick.cpp) ----
   void Timer1Timer();
+  void DrawModePicture();  // the cars, frame and panel or message window of the current mode
+  void BurnFuelAndPopups();
 
   // ---- sliding and turning (game/Slide.cpp) ----
   void MoveMas(int d);

@@ -1,8 +1,121 @@
-// The frame tick: one 50 ms step of drawing and, every Speed-th tick, of the game.
+// The frame tick: every 50 ms the board and the current mode's picture are drawn; every Speed-th
+// tick is also a game step in which the slide advances and the cars move. Fuel burns every fourth
+// tick whatever the speed. One repaint request ends every tick.
 #include "app/Unit1.h"
 
 namespace vortago {
 
-void TForm1::Timer1Timer() {}
+namespace {
+
+// The frame of the panel or banner each mode shows (centred; columns x rows of 30 px) and the
+// panel drawn inside it; panel 0 means the mode's message window.
+struct ModeFrame {
+  TRejim mode;
+  int top, columns, rows, panel;
+};
+
+constexpr ModeFrame kModeFrames[] = {
+    {rjPause, 250, 6, 2, 0},      {rjRecords, 120, 16, 10, 25},
+    {rjHelp, 40, 20, 14, 20},     {rjGameOver, 250, 6, 2, 0},
+    {rjLevelDone, 250, 6, 2, 0},  {rjSave, 120, 6, 11, 23},
+    {rjLoad, 120, 6, 11, 24},     {rjScreenTooSmall, 250, 6, 2, 0},
+    {rjSettings, 200, 16, 6, 11}, {rjRecordEntry, 120, 16, 10, 26},
+    {rjAllDone, 200, 16, 6, 27},  {rjAbout, 150, 20, 8, 28},
+};
+
+const ModeFrame* FrameOf(TRejim mode) {
+  for (const ModeFrame& f : kModeFrames)
+    if (f.mode == mode) return &f;
+  return nullptr;
+}
+
+constexpr TColor kPopupYellow = 0x00FFFF;  // Windows colour values
+constexpr TColor kPopupAqua = 0xFFFF00;
+constexpr TColor kPopupRed = 0x0000FF;
+
+}  // namespace
+
+void TForm1::DrawModePicture() {
+  if (Rejim == rjPlay || Rejim == rjGameOver || Rejim == rjLevelDone || Rejim == rjScreenTooSmall)
+    DrawCar();
+  const ModeFrame* f = FrameOf(Rejim);
+  if (!f) return;
+  // The congratulation panel turns its car pictures one step per tick.
+  if (Rejim == rjAllDone) Car[1].Heading = uint8_t((Car[1].Heading + 1) % 16);
+  DrawWin(0, f->top, f->columns, f->rows);
+  if (f->panel == 0)
+    DrawMessageWindow();
+  else
+    DrawInWin(f->panel);
+}
+
+void TForm1::BurnFuelAndPopups() {
+  for (int n = 1; n <= 2; ++n) {
+    TCar& car = Car[n];
+    if (car.Heading >= 16) continue;
+    if (FuelTick == 0 && car.StopTime == 0) Fuel = float(double(Fuel) - 0.1);
+    if (Fuel <= 0 && Rejim == rjPlay) SetREJIM(rjGameOver);
+    if (car.PopupTime > 0) {
+      --car.PopupTime;
+      // The points really credited rise 2 pixels a tick above the car.
+      const int points = RoundHalfEven(double(ScoreDelta) / ScoreDivisor());
+      const TColor color = ScoreDelta > 0 ? (n == 1 ? kPopupYellow : kPopupAqua) : kPopupRed;
+      Surface->GetCanvas().Brush.Style = TBrushStyle::bsClear;
+      ShadowText(80 * car.X + 25, 80 * car.Y - 60 + 2 * car.PopupTime, color,
+                 std::to_string(points));
+    }
+  }
+}
+
+void TForm1::Timer1Timer() {
+  FlagFrame = (FlagFrame + 1) % 7;
+  FuelTick = (FuelTick + 1) % 4;
+
+  if (SpeedCount >= 1) {
+    // Not a game step: in play the board, the cars and the slide still move on.
+    if (Rejim == rjPlay) {
+      DrawMas();
+      DrawRightRoad();
+      DrawCar();
+      AdvanceSlide();
+    }
+  } else {
+    if (Rejim == rjPlay || PrevRejim == rjIdle) {
+      DrawMas();
+      DrawRightRoad();
+    }
+    // A panel opened during a game hides the board.
+    if (PrevRejim == rjPlay && Rejim != rjPlay && Rejim != rjGameOver && Rejim != rjLevelDone &&
+        Rejim != rjAllDone)
+      DrawClearMas();
+    DrawModePicture();
+
+    if (Rejim == rjPlay) {
+      // Saving only at the start: once car 1 has left the left road, Save is disabled.
+      if (MenuState[2] >= 0 && Car[1].X > 0) {
+        MenuState[2] = -1;
+        DrawMenu(2);
+      }
+      AdvanceSlide();
+      for (int n = 1; n <= 2; ++n)
+        if (Rejim == rjPlay && Car[n].Heading < 16) CarStep(n);
+      if (Rejim == rjPlay && Car[1].Heading == 16 && Car[2].Heading == 16) {
+        ++Level;
+        SetREJIM(rjLevelDone);
+      }
+    }
+
+    if (Rejim == rjPlay || Rejim == rjGameOver) DrawInWin(21);
+    UpdateMenuHover();
+    if (MusicOn == 1 && MusicStopped() && !FileListBox.empty()) PlayNewMidi();
+  }
+
+  if (Rejim == rjPlay) BurnFuelAndPopups();
+
+  if (SpeedCount < 1) SpeedCount = Speed;
+  --SpeedCount;
+
+  Plat.Invalidate();
+}
 
 }  // namespace vortago
