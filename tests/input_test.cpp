@@ -1,0 +1,182 @@
+// Keyboard and mouse: the order of the key steps, name and slot typing, help scrolling, the menu's
+// speed and minimise buttons and the settings chain.
+#include <gtest/gtest.h>
+
+#include "game/Tables.h"
+#include "tests/TestSupport.h"
+
+using namespace vortago;
+using vortago::test::GameFixture;
+
+namespace {
+
+struct Input : ::testing::Test {
+  GameFixture g;
+  TForm1& f = g.Create();
+
+  void Key(int code, unsigned shift = 0) { f.FormKeyDown(code, shift); }
+  void Click(int x, int y, MouseButton b = MouseButton::Left) {
+    f.FormMouseDown(b, 0, x, y);
+    f.FormMouseUp(b, 0, x, y);
+  }
+  // Hovers the menu item first (the frame tick highlights it), then presses and releases on it.
+  void PressMenu(int k) {
+    const TMenuRect& r = f.MenuRect[k];
+    const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    const PlatformPoint w = g.plat.WindowPosition();
+    g.plat.mouse = {w.X + x, w.Y + y};
+    f.SpeedCount = 0;
+    f.UpdateMenuHover();
+    Click(x, y);
+  }
+  void StartLevelOne() {
+    f.NewGame(1);
+    ASSERT_EQ(f.Rejim, rjPlay);
+  }
+};
+
+TEST_F(Input, EscInAPanelOpenedFromTheAboutPanelReturnsToItAndStartsLevelOne) {
+  ASSERT_EQ(f.Rejim, rjAbout);
+  f.SetREJIM(rjSettings);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(f.Level, 1);
+}
+
+TEST_F(Input, EscInSaveOrLoadOnlyReturns) {
+  StartLevelOne();
+  for (TRejim panel : {rjSave, rjLoad}) {
+    const TCar before = f.Car[1];
+    f.SetREJIM(panel);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(f.Rejim, rjPlay);
+    EXPECT_EQ(f.Car[1].Step, before.Step);
+    EXPECT_EQ(f.Level, 1);
+  }
+}
+
+TEST_F(Input, NameEntryTakesEightCharactersAndIgnoresCtrlEnter) {
+  f.PlayerName.clear();
+  f.SetREJIM(rjRecordEntry);
+  for (int i = 0; i < 9; ++i) Key('A' + i);
+  EXPECT_EQ(f.PlayerName, "ABCDEFGH");
+  Key(VK_BACK);
+  Key(VK_NUMPAD0 + 1);  // the keypad's 1 has the code of "a"
+  EXPECT_EQ(f.PlayerName, "ABCDEFGa");
+  Key(VK_RETURN, ssCtrl);
+  EXPECT_EQ(f.Rejim, rjRecordEntry);
+  Key('Z', ssCtrl);
+  EXPECT_EQ(f.PlayerName, "ABCDEFGa");
+}
+
+TEST_F(Input, SavePanelTakesOnlyCapitalsDigitsAndSpaces) {
+  StartLevelOne();
+  f.SetREJIM(rjSave);
+  f.SlotNameEdit.clear();
+  for (int code : {'A', 97, '7', ' ', 189, VK_LEFT, 'Q'}) Key(code);
+  EXPECT_EQ(f.SlotNameEdit, "A7 Q");
+  Key(VK_BACK);
+  EXPECT_EQ(f.SlotNameEdit, "A7 ");
+  f.SlotNameEdit.clear();
+  Key(VK_RETURN);  // an empty name saves nothing
+  EXPECT_EQ(f.Rejim, rjSave);
+}
+
+TEST_F(Input, HelpScrollsFourLinesFurtherWithTheKeysThanWithTheArrow) {
+  f.SetREJIM(rjHelp);
+  f.HelpLines = 30;
+  f.HelpTop = 0;
+  const int h = f.WinW / 2;
+  for (int i = 0; i < 20; ++i) Click(h, 460);
+  EXPECT_EQ(f.HelpTop, 8);
+  for (int i = 0; i < 20; ++i) Key(VK_NEXT);
+  EXPECT_EQ(f.HelpTop, 12);
+  for (int i = 0; i < 20; ++i) Click(h, 55);
+  EXPECT_EQ(f.HelpTop, 0);
+  EXPECT_EQ(f.Rejim, rjHelp);
+}
+
+TEST_F(Input, SpeedButtonsStopAtTheirLimits) {
+  StartLevelOne();
+  f.Speed = 5;
+  PressMenu(10);
+  EXPECT_EQ(f.Speed, 5);
+  PressMenu(11);
+  EXPECT_EQ(f.Speed, 4);
+  f.Speed = 1;
+  PressMenu(11);
+  EXPECT_EQ(f.Speed, 1);
+  PressMenu(10);
+  EXPECT_EQ(f.Speed, 2);
+}
+
+TEST_F(Input, MinimiseDuringAGamePausesIt) {
+  StartLevelOne();
+  PressMenu(7);
+  EXPECT_TRUE(g.plat.minimized);
+  EXPECT_EQ(f.Rejim, rjPause);
+}
+
+TEST_F(Input, ReleaseOnAnItemNotYetHighlightedRunsNothing) {
+  StartLevelOne();
+  const TMenuRect& r = f.MenuRect[5];
+  Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  EXPECT_EQ(f.Rejim, rjPlay);
+}
+
+TEST_F(Input, AClickBetweenTheSlidersSetsTheMusicSlider) {
+  f.SetREJIM(rjSettings);
+  const int h = f.WinW / 2;
+  f.WaveVolume = 33;
+  Click(h + 15 + 50, 265);
+  EXPECT_EQ(f.MidiVolume, 50);
+  EXPECT_EQ(f.WaveVolume, 33);
+  EXPECT_EQ(f.Rejim, rjSettings);
+}
+
+TEST_F(Input, SettingsTogglesAndClosingArea) {
+  f.SetREJIM(rjSettings);
+  const int h = f.WinW / 2;
+  f.RotateOn = 7;  // any value other than 0 toggles to 0
+  Click(h, 327);
+  EXPECT_EQ(f.RotateOn, 0);
+  Click(h, 327);
+  EXPECT_EQ(f.RotateOn, 1);
+  Click(h - 200, 380);  // elsewhere on the panel closes it
+  EXPECT_EQ(f.Rejim, rjAbout);
+}
+
+TEST_F(Input, ArrowsAndClicksSlideOnlyNeighboursOfTheEmptyPlace) {
+  StartLevelOne();
+  ASSERT_EQ(f.HoleX, 1);
+  ASSERT_EQ(f.HoleY, 1);
+  Key(VK_RIGHT);  // no tile left of (1, 1)
+  Key(VK_DOWN);   // no tile above it
+  EXPECT_FALSE(f.SlideRunning());
+  Click(80 + 3 * 80 + 40, 20 + 40);  // (4, 1) is not a neighbour
+  EXPECT_FALSE(f.SlideRunning());
+  Key(VK_LEFT);  // the tile at (2, 1) moves left
+  EXPECT_EQ(f.HoleNewX, 2);
+  Key(VK_UP);  // dropped: a slide is running
+  EXPECT_EQ(f.HoleNewY, 1);
+  g.Ticks(3);
+  EXPECT_FALSE(f.SlideRunning());
+  EXPECT_EQ(f.HoleX, 2);
+  Click(80 + 2 * 80 + 40, 20 + 40);  // (3, 1) is next to the empty place now
+  EXPECT_EQ(f.HoleNewX, 3);
+}
+
+TEST_F(Input, RightClickTurnsOnlyWithRotationAndNeverTheEmptyPlace) {
+  StartLevelOne();
+  const uint8_t kind = f.Mas[2][0].Kind;
+  f.RotateOn = 0;
+  Click(80 + 80 + 40, 60, MouseButton::Right);
+  EXPECT_EQ(f.Mas[2][0].Kind, kind);
+  f.RotateOn = 1;
+  Click(80 + 40, 60, MouseButton::Right);  // the empty place
+  EXPECT_EQ(f.Mas[1][0].Kind, 0);
+  Click(80 + 80 + 40, 60, MouseButton::Right);
+  EXPECT_EQ(f.Mas[2][0].Kind, RotTab[kind]);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Game modes: the menu buttons each mode enables, the mode to return to, and the entry actions.
+#include <gtest/gtest.h>
+
+#include "tests/TestSupport.h"
+
+using namespace vortago;
+using vortago::test::GameFixture;
+
+namespace {
+
+struct Modes : ::testing::Test {
+  GameFixture g;
+  TForm1& f = g.Create();
+  std::vector<int> SoundsOf(TRejim mode) {
+    for (uint8_t& b : f.SoundBusy) b = 0;
+    const size_t before = g.plat.audio.played.size();
+    f.SetREJIM(mode);
+    return {g.plat.audio.played.begin() + long(before), g.plat.audio.played.end()};
+  }
+};
+
+TEST_F(Modes, MenuStatesPerMode) {
+  f.NewGame(1);
+  struct Case {
+    TRejim mode;
+    int states[12];
+  };
+  const Case cases[] = {
+      {rjPlay, {0, 0, 0, 0, 0, 0, 0}},       {rjPause, {0, -1, -1, -1, -1, 0, -1}},
+      {rjRecords, {0, 0, -1, 0, -1, -1, 0}}, {rjHelp, {0, 0, -1, 0, 0, -1, -1}},
+      {rjLoad, {0, 0, -1, -1, 0, -1, 0}},    {rjGameOver, {0, -1, -1, -1, -1, -1, -1}},
+      {rjSettings, {0, 0, -1, 0, 0, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    f.Car[1].X = 0;
+    f.Car[1].Heading = 0;
+    f.SetREJIM(c.mode);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.MenuState[i], c.states[i]) << c.mode << " item " << i;
+  }
+}
+
+TEST_F(Modes, ModeToReturnTo) {
+  EXPECT_EQ(f.PrevRejim, rjAbout);
+  f.SetREJIM(rjSettings);
+  EXPECT_EQ(f.PrevRejim, rjAbout);
+  f.NewGame(1);
+  EXPECT_EQ(f.PrevRejim, rjPlay);
+  f.SetREJIM(rjHelp);
+  EXPECT_EQ(f.PrevRejim, rjPlay);
+  f.SetREJIM(rjGameOver);
+  EXPECT_EQ(f.PrevRejim, rjIdle);
+}
+
+TEST_F(Modes, EntrySounds) {
+  EXPECT_EQ(SoundsOf(rjLevelDone), std::vector<int>{1});
+  EXPECT_EQ(SoundsOf(rjGameOver), std::vector<int>{7});
+  EXPECT_EQ(SoundsOf(rjIdle), std::vector<int>{});
+  EXPECT_EQ(SoundsOf(rjRecords), std::vector<int>{7});
+}
+
+TEST_F(Modes, WinningTheLastLevelAddsTheFuelOnceHalvedWithRotation) {
+  f.NewGame(1);
+  f.Score = 1000;
+  f.Fuel = 125.0f;
+  f.RotateOn = 1;
+  f.SetREJIM(rjAllDone);
+  EXPECT_EQ(f.Score, 1062);  // 62.5 goes to the even neighbour
+  EXPECT_EQ(f.PrevRejim, rjIdle);
+  f.RotateOn = 0;
+  f.Score = 0;
+  f.SetREJIM(rjAllDone);
+  EXPECT_EQ(f.Score, 125);
+}
+
+TEST_F(Modes, EnteringSaveTakesTheSelectedSlotsName) {
+  f.NewGame(1);
+  f.SaveSlots[4].SlotName = "GARAGE";
+  f.SelSlot = 4;
+  f.SetREJIM(rjSave);
+  EXPECT_EQ(f.SlotNameEdit, "GARAGE");
+}
+
+}  // namespace
