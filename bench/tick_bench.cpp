@@ -51,4 +51,3 @@ BENCHMARK(BM_DrawMas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
