@@ -1,11 +1,167 @@
 // Car motion: the start, one game step through a tile, and passing into the next tile.
 #include "app/Unit1.h"
+#include "game/Tables.h"
 
 namespace vortago {
 
-void TForm1::StartCAR(int) {}
-void TForm1::CarStep(int) {}
-void TForm1::MoveCar(int) {}
-bool TForm1::CellHasCar(int, int) const { return false; }
+// The steps of a tile at which a turning car shows its next picture: four per quarter turn.
+static bool IsTurnStep(int step) { return step == 8 || step == 16 || step == 26 || step == 34; }
+
+// The kind of the tile at (x, y), or 0 (no road) off the board and outside the road columns.
+static int RoadKind(const TForm1& f, int x, int y) {
+  if (x < 0 || x > f.Cols + 1 || y < 1 || y > f.Rows) return 0;
+  const TCell* c = f.MasAt(x, y);
+  return c != nullptr ? c->Kind : 0;
+}
+
+// A car travelling in direction d can drive into (x, y).
+static bool HasRoadFrom(const TForm1& f, int x, int y, int d) {
+  const int kind = RoadKind(f, x, y);
+  return kind > 0 && kind <= 10 && TurnTab[kind][d] < 4;
+}
+
+void TForm1::StartCAR(int n) {
+  Car[n] = TCar{12, 0, 0, uint8_t(Rows), 0, 0, 0, 0, 0};
+  PlayNewWav(5);
+}
+
+// The car stands at a stop sign; it warns with the start sound one step before it drives on.
+static void StopStep(TForm1& f, TCar& c) {
+  --c.StopTime;
+  if (c.StopTime == 1) f.PlayNewWav(5);
+}
+
+// The car turns about on oil: ten pictures clockwise, three back, one forward, half a turn in all;
+// then it drives its path backwards from the same point and leaves by the side it came in by.
+static void SpinStep(TCar& c) {
+  --c.SpinTime;
+  const bool back = c.SpinTime >= 1 && c.SpinTime <= 3;
+  c.Heading = uint8_t((c.Heading + (back ? 15 : 1)) % 16);
+  if (c.SpinTime != 0) return;
+  const int out = c.OutDir;
+  c.OutDir = uint8_t((c.InDir + 2) % 4);
+  c.InDir = uint8_t((out + 2) % 4);
+}
+
+// Points of a pickup, halved when tiles may be turned.
+static void CreditPickup(TForm1& f) {
+  f.Score += RoundHalfEven(double(f.ScoreDelta) / f.ScoreDivisor());
+}
+
+// The middle of the tile: the car meets the object of its cell.
+static void MeetObject(TForm1& f, int n) {
+  TCar& c = f.Car[n];
+  TCell* cell = f.MasAt(c.X, c.Y);
+  if (cell == nullptr) return;
+  if (cell->ObjX[2] == 0) {
+    f.PlayNewWav(3);
+    return;
+  }
+  const TLevel& lv = LevelTab[f.Level];
+  switch (cell->ObjKind[2]) {
+    case okFlag1:
+    case okFlag2: {
+      const int owner = cell->ObjKind[2] == okFlag1 ? 1 : 2;
+      if (owner != n) return;  // a flag of the other colour stays where it is
+      f.ScoreDelta = lv.FlagPoints;
+      --f.FlagsLeft[n];
+      c.PopupTime = 18;
+      f.PlayNewWav(2);
+      break;
+    }
+    case okFuel:
+      f.ScoreDelta = -int32_t(lv.FuelCanCost);
+      f.Fuel = float(double(f.Fuel) + 200);
+      c.PopupTime = 18;
+      f.PlayNewWav(2);
+      break;
+    case okStop:
+      c.StopTime = 120;
+      f.ScoreDelta = 0;
+      f.PlayNewWav(0);
+      break;
+    case okOil:
+      c.SpinTime = 14;
+      f.ScoreDelta = 0;
+      f.PlayNewWav(4);
+      break;
+    default:
+      return;
+  }
+  cell->ObjX[2] = 0;  // taken; the kind stays
+  CreditPickup(f);
+}
+
+// Ten steps before the end of the tile: a warning when the next cell has no road towards the car.
+static void LookAhead(TForm1& f, const TCar& c) {
+  const int x = c.X + DirDX[c.OutDir];
+  const int y = c.Y + DirDY[c.OutDir];
+  if (!HasRoadFrom(f, x, y, c.OutDir)) f.PlayNewWav(0);
+}
+
+// The car has come down the left road to the start.
+static void ArriveHome(TForm1& f, int n) {
+  if (f.FlagsLeft[n] > 0)
+    f.SetREJIM(rjGameOver);
+  else if (f.FlagsLeft[1] == 0 && f.FlagsLeft[2] == 0 && f.Level >= 20)
+    f.SetREJIM(rjAllDone);
+  else
+    f.Car[n].Heading = 16;  // parked
+}
+
+void TForm1::CarStep(int n) {
+  TCar& c = Car[n];
+  if (c.StopTime > 0) return StopStep(*this, c);
+  if (c.SpinTime > 0) return SpinStep(c);
+  ++c.Step;
+  if (c.OutDir != c.InDir && IsTurnStep(c.Step))
+    c.Heading = uint8_t((c.Heading + Sign(c.OutDir - c.InDir) + 16) % 16);
+  if (c.Step == 20) MeetObject(*this, n);
+  if (c.Step == 30) LookAhead(*this, c);
+  if (c.Step == 40) MoveCar(n);
+  if (c.X == 0 && c.Y == Rows && c.Step == 24 && c.Heading == 8) ArriveHome(*this, n);
+}
+
+void TForm1::MoveCar(int n) {
+  TCar& c = Car[n];
+  // The second car's countdown begins when car 1 leaves the top corner into the board.
+  if (n == 1 && c.X == 0 && c.Y == 1 && c.OutDir == 1 && FlagsLeft[2] > 0)
+    Car2Delay = LevelTab[Level].Car2Delay;
+
+  const int from = c.InDir;
+  const int x = c.X + DirDX[c.OutDir];
+  const int y = c.Y + DirDY[c.OutDir];
+  c.X = uint8_t(x);
+  c.Y = uint8_t(y);
+  c.InDir = c.OutDir;
+  c.Step = 0;
+
+  if (HasRoadFrom(*this, x, y, c.InDir)) {
+    c.OutDir = TurnTab[RoadKind(*this, x, y)][c.InDir];
+  } else {
+    if (y == 0 && c.OutDir == 0) {
+      // Off the top: the car stays drawn at the top end of the tile it left.
+      c.Y = 1;
+      c.Step = uint8_t(38 - n);
+      c.InDir = uint8_t(from);
+    }
+    PlayNewWav(6);
+    SetREJIM(rjGameOver);
+  }
+
+  const TCar& other = Car[3 - n];
+  if (other.Heading < 16 && other.X == c.X && other.Y == c.Y) SetREJIM(rjGameOver);
+
+  if (n == 1 && Car2Delay > 0 && --Car2Delay == 0) {
+    PlayNewWav(5);
+    StartCAR(2);
+  }
+}
+
+bool TForm1::CellHasCar(int x, int y) const {
+  for (int n = 1; n <= 2; ++n)
+    if (Car[n].Heading < 16 && Car[n].X == x && Car[n].Y == y) return true;
+  return false;
+}
 
 }  // namespace vortago
