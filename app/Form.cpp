@@ -1,31 +1,191 @@
-// The main window: start-up order, destruction, painting, window size and shape, the rim drag, the menu hit test and small helpers.
+// The main window: start-up order, destruction, painting, window size, the rim drag and the menu
+// hit test.
+#include <fstream>
+
 #include "app/Unit1.h"
 
 namespace vortago {
 
+namespace {
+
+// Opens one of the data files for a binary read; the stream is not open when the file is missing.
+std::ifstream OpenData(const std::string& path) { return std::ifstream(path, std::ios::binary); }
+
+// An 8-bit surface of the given size with the palette of kelvo.pal (when it opens).
+std::unique_ptr<TDrawSurface> MakeSurface(int width, int height, const std::string& palPath) {
+  auto s = std::make_unique<TDrawSurface>();
+  s->SetWidth(width);
+  s->SetHeight(height);
+  s->SetPixelFormat(pf8bit);
+  if (std::ifstream pal = OpenData(palPath); pal.is_open()) s->SetPalette(ReadPalette(pal));
+  return s;
+}
+
+// The strict "inside" test of the menu items: a point on the border is outside.
+bool StrictlyInside(const TMenuRect& r, int x, int y) {
+  return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
+}
+
+}  // namespace
+
 TForm1::TForm1(Platform& platform, std::string programPath, std::string dataDir)
     : Plat(platform), ProgramPath(std::move(programPath)), DataDir(std::move(dataDir)) {}
 TForm1::~TForm1() = default;
-void TForm1::FormCreate() {}
-void TForm1::FormDestroy() {}
-void TForm1::FormPaint() {}
-void TForm1::OnTimer() { Timer1Timer(); }
+
+void TForm1::FormCreate() {
+  WinW = 800;
+  WinH = 610;
+  ProgramDir = PATH(ProgramPath);
+  MediaWait = true;  // consumed by the first open of a piece of music
+
+  // The main surface always covers the largest window SetNewSize can make.
+  const int sw = Plat.ScreenWidth(), sh = Plat.ScreenHeight();
+  Surface = MakeSurface(sw > 800 ? sw + 16 : 800, sh > 610 ? sh + 10 : 610, DataPath("kelvo.pal"));
+  TCanvas& canvas = Surface->GetCanvas();
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clWhite;
+
+  SpriteSheet = std::make_unique<TSprite>();
+  if (std::ifstream spr = OpenData(DataPath("kelvo.spr")); spr.is_open())
+    SpriteSheet->LoadFromFile(spr);
+
+  TileStrip = MakeSurface(800, 80, DataPath("kelvo.pal"));
+  ComposeTileStrip();  // the ten tile pictures and the colours sampled from them
+  GreyColor = RGB(65, 65, 65);
+
+  // The hand cursor comes with the platform (CursorShape::Hand). Reset the game's globals.
+  FlagFrame = 0;
+  FuelTick = 0;
+  SpeedCount = 0;
+  HintTimer = 0;
+  HintItem = 0;
+  SelSlot = 1;
+  Speed = 2;
+  PlayerName.clear();
+
+  SetFSize();
+  HelpList.assign(1, THelp{});  // the empty list: just the end marker
+  CreateListHelp();
+  LoadGame(0);  // slot 0: the save slots' names and the best results, no game
+  SeedRandom(Plat.ClockSeed());
+  PlayNewMidi();  // lists the *.mid files of ProgramDir and starts one
+  ReadSettings();
+  SetREJIM(rjIdle);
+  NewGame(0);  // level 1 behind the about panel; sizes and shapes the window, starts the timer
+
+  GetSystemVolume(0);  // wave
+  GetSystemVolume(1);  // MIDI
+  if (Plat.Audio().WaveOutDevices() <= 0) SoundOn = 0;
+  MixerOpen = false;
+  MixerFailed = false;
+  if (SoundOn != 0) {
+    SoundOn = 0;  // the mixer switches sound back on when it opens
+    OpenWaveMix();
+  }
+  Created = true;
+}
+
+void TForm1::FormDestroy() {
+  if (Destroyed) return;
+  Destroyed = true;
+  StopMusic();
+  WriteSettings();
+  Surface.reset();
+  SpriteSheet.reset();
+  SettingsOpen = false;
+  if (MixerOpen) FreeWaves();
+}
+
+void TForm1::FormPaint() {
+  if (Surface) Surface->Draw(Plat, 0, 0, WinW, WinH, 0, 0);
+}
+
+// Events after the window has gone are dropped: there is nothing left to draw on.
+void TForm1::OnTimer() {
+  if (!Destroyed) Timer1Timer();
+}
 void TForm1::OnPaint() { FormPaint(); }
-void TForm1::OnKeyDown(int virtualKey, unsigned shift) { FormKeyDown(virtualKey, shift); }
-void TForm1::OnMouseDown(MouseButton b, unsigned shift, int x, int y) { FormMouseDown(b, shift, x, y); }
-void TForm1::OnMouseUp(MouseButton b, unsigned shift, int x, int y) { FormMouseUp(b, shift, x, y); }
-void TForm1::OnDblClick() { FormDblClick(); }
-void TForm1::OnSoundDone(int channel) { MMWomDone(channel); }
-bool TForm1::IsCaption(int, int) { return false; }
+void TForm1::OnKeyDown(int virtualKey, unsigned shift) {
+  if (!Destroyed) FormKeyDown(virtualKey, shift);
+}
+void TForm1::OnMouseDown(MouseButton b, unsigned shift, int x, int y) {
+  if (!Destroyed) FormMouseDown(b, shift, x, y);
+}
+void TForm1::OnMouseUp(MouseButton b, unsigned shift, int x, int y) {
+  if (!Destroyed) FormMouseUp(b, shift, x, y);
+}
+void TForm1::OnDblClick() {
+  if (!Destroyed) FormDblClick();
+}
+void TForm1::OnSoundDone(int channel) {
+  if (!Destroyed) MMWomDone(channel);
+}
 void TForm1::OnClose() { FormDestroy(); }
-void TForm1::SetNewSize() {}
-void TForm1::SetFSize() {}
-void TForm1::CreateWinRGN() {}
-bool TForm1::WMNCHitTest(int, int) { return false; }
-int TForm1::GetInd(int, int) const { return 0; }
-std::string TForm1::PADR(const std::string& s, int, char) { return s; }
-int TForm1::Sign(int) { return 0; }
-std::string TForm1::PATH(const std::string& s) { return s; }
-int32_t RoundHalfEven(double v) { return int32_t(v); }
+
+// The rim of the window is its title bar: 16 pixels left and right, 8 at the top and bottom, except
+// on the menu's buttons and never while a game runs.
+bool TForm1::IsCaption(int x, int y) {
+  const bool onRim = x < 16 || x > WinW - 16 || y < 8 || y > WinH - 8;
+  return onRim && GetInd(x, y) == 0 && Rejim != rjPlay;
+}
+
+bool TForm1::WMNCHitTest(int screenX, int screenY) {
+  const PlatformPoint origin = Plat.WindowPosition();
+  return IsCaption(screenX - origin.X, screenY - origin.Y);
+}
+
+int TForm1::GetInd(int X, int Y) const {
+  for (int i = 1; i <= 11; ++i)
+    if (StrictlyInside(MenuRect[i], X, Y)) return i;
+  return 0;
+}
+
+void TForm1::SetNewSize() {
+  const int sw = Plat.ScreenWidth(), sh = Plat.ScreenHeight();
+  // Width is cut to the screen itself, height to the screen plus 10 pixels.
+  WinW = Cols * 80 + 160;
+  if (sw + 20 < WinW) {
+    WinW = sw;
+    Cols = (WinW - 160) / 80;
+  }
+  WinH = Rows * 80 + 128;
+  if (sh + 20 < WinH) {
+    WinH = sh + 10;
+    Rows = (WinH - 130) / 80;
+  }
+  const int top = sh < WinH ? 0 : (sh - WinH) / 2;
+  Plat.SetWindowBounds((sw - WinW) / 2, top, WinW, WinH);
+
+  const int c = WinW / 2 - 200;
+  auto place = [this](int i, int left, int y, int width, int height) {
+    MenuRect[i] = {left, y, left + width, y + height};
+  };
+  for (int k = 0; k < 3; ++k) {
+    place(1 + k, c, WinH - 72 + 20 * k, 80, 20);        // Start, Save, Load
+    place(4 + k, c + 320, WinH - 72 + 20 * k, 80, 20);  // Records, Pause, Help
+  }
+  for (int k = 0; k < 2; ++k) {
+    place(7 + k, WinW - 50 + 16 * k, 0, 16, 20);        // minimise, close
+    place(10 + k, c + 86 + 72 * k, WinH - 72, 20, 20);  // slower, faster
+  }
+  place(9, c + 6, WinH - 95, 16, 15);  // settings
+  SlideDX = 0;
+  SlideDY = 0;
+}
+
+void TForm1::SetFSize() {
+  if (!Surface) return;
+  TCanvas& canvas = Surface->GetCanvas();
+  FontSize = 9;
+  for (int size = 7; size <= 16; ++size) {
+    canvas.Font.Size = size;
+    const int h = canvas.TextHeight("A");
+    if (h >= 14 && h <= 16) {
+      FontSize = size;
+      break;
+    }
+  }
+  canvas.Font.Size = FontSize;
+}
 
 }  // namespace vortago
