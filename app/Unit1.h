@@ -196,21 +196,40 @@ class TForm1 : public PlatformEvents {
   void DrawWin(int X, int Y, int columns, int rows);
   void ShadowText(int X, int Y, TColor color, const std::string& text1251);
   void DrawSprite(int n, int X, int Y);  // Select(n), then Draw at (X, Y) with mode 0
+  void DrawCellObject(const TCell& cell, int X, int Y);  // slot 3's object, cell corner (X, Y)
+  void DrawOneCar(int n);
 
   // ---- menu bar (ui/Menu.cpp) ----
   void DrawMenu(int i);
   void UpdateMenuHover();
+  void DrawMenuText(int i);
+  void ShowMenuHint(PlatformPoint windowPos);
+  void SetCursorShape(CursorShape c);  // tells the platform only when the shape changes
 
   // ---- panels, message windows, hand areas (ui/Panels.cpp) ----
   void DrawInWin(int n);
   void DrawMessageWindow();            // the banner text of the current mode
   bool InHandArea(int x, int y) const; // the open panel's hand areas
+  void DrawModePanel();  // the current mode's frame and its panel or message window
+  void CentredText(int Y, TColor color, const std::string& text1251);  // shadowed, centred
+  void DrawHelpPanel();
+  void DrawSavePanel();
+  void DrawLoadPanel();
+  std::string DottedName(const std::string& name1251);
+  void DrawRecordsPanel(bool entry);
+  void DrawSettingsPanel();
+  void DrawCongratsPanel();
+  void DrawAboutPanel();
 
   // ---- help text (ui/Help.cpp) ----
   void CreateListHelp();
+  static std::string HelpTextRows();  // the help text's rows joined, Windows-1251
+  bool TakeHelpLine(size_t& pos, std::string& line);
+  void PlaceHelpLine(const std::string& line, bool endedByHash, int space);
 
   // ---- status display (ui/Status.cpp) ----
   void DrawStatus();  // panel 21
+  void DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& car, TColor textColor);
 
   // ---- save file (save/SaveFile.cpp) ----
   static std::string Shifr(int key, const std::string& text);
@@ -296,6 +315,7 @@ class TForm1 : public PlatformEvents {
   int32_t MenuState[12] = {};  // 1..11
   int32_t HintItem = 0;
   int32_t HintTimer = 0;
+  int32_t CursorShown = -1;  // the CursorShape last set; -1 = none yet
 
   // help text
   std::string HelpText;

@@ -1,10 +1,289 @@
 // The panels and message windows drawn over the board, and their hand areas.
+#include <string>
+
 #include "app/Unit1.h"
+#include "ui/Texts.h"
 
 namespace vortago {
 
-void TForm1::DrawInWin(int) {}
-void TForm1::DrawMessageWindow() {}
-bool TForm1::InHandArea(int, int) const { return false; }
+namespace {
+
+struct ModeFrame {
+  TRejim mode;
+  int top, columns, rows;
+  int panel;  // DrawInWin number; 0 = a message window
+};
+
+// The frame of every mode that shows a panel or a message window over the board.
+constexpr ModeFrame kModeFrames[] = {
+    {rjPause, 250, 6, 2, 0},      {rjRecords, 120, 16, 10, 25},
+    {rjHelp, 40, 20, 14, 20},     {rjGameOver, 250, 6, 2, 0},
+    {rjLevelDone, 250, 6, 2, 0},  {rjSave, 120, 6, 11, 23},
+    {rjLoad, 120, 6, 11, 24},     {rjScreenTooSmall, 250, 6, 2, 0},
+    {rjSettings, 200, 16, 6, 11}, {rjRecordEntry, 120, 16, 10, 26},
+    {rjAllDone, 200, 16, 6, 27},  {rjAbout, 150, 20, 8, 28},
+};
+
+constexpr int kHelpVisibleLines = 22;
+constexpr int kDotsWidth = 225;   // the dots of a best-result row lead up to here
+constexpr int kMaxRowText = 256;  // a guard for a canvas that measures nothing
+
+// Strict on all four sides unless a side says otherwise.
+bool Inside(int v, int lo, int hi) { return lo < v && v < hi; }
+
+std::string Tick(int32_t option) { return option == 1 ? Texts().Ticked : Texts().Unticked; }
+
+}  // namespace
+
+void TForm1::DrawModePanel() {
+  for (const ModeFrame& f : kModeFrames) {
+    if (f.mode != Rejim) continue;
+    if (Rejim == rjAllDone) Car[1].Heading = (Car[1].Heading + 1) % 16;  // the cars spin
+    DrawWin(0, f.top, f.columns, f.rows);
+    if (f.panel == 0)
+      DrawMessageWindow();
+    else
+      DrawInWin(f.panel);
+    return;
+  }
+}
+
+void TForm1::DrawInWin(int n) {
+  if (!Surface) return;
+  switch (n) {
+    case 11:
+    case 20:
+    case 21:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+      break;
+    default:
+      return;
+  }
+  TCanvas& canvas = Surface->GetCanvas();
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Bold = true;
+  canvas.Font.Size = FontSize + 1;
+  canvas.Font.Color = clSilver;
+  switch (n) {
+    case 11:
+      DrawSettingsPanel();
+      break;
+    case 20:
+      DrawHelpPanel();
+      break;
+    case 21:
+      DrawStatus();
+      break;
+    case 23:
+      DrawSavePanel();
+      break;
+    case 24:
+      DrawLoadPanel();
+      break;
+    case 25:
+      DrawRecordsPanel(false);
+      break;
+    case 26:
+      DrawRecordsPanel(true);
+      break;
+    case 27:
+      DrawCongratsPanel();
+      break;
+    case 28:
+      DrawAboutPanel();
+      break;
+  }
+  canvas.Font.Size = FontSize - 1;
+}
+
+void TForm1::CentredText(int Y, TColor color, const std::string& text1251) {
+  const int w = Surface->GetCanvas().TextWidth(text1251);
+  ShadowText(WinW / 2 - w / 2, Y, color, text1251);
+}
+
+void TForm1::DrawHelpPanel() {
+  TCanvas& canvas = Surface->GetCanvas();
+  const int c = WinW / 2;
+  canvas.Font.Bold = false;
+  canvas.Font.Size = FontSize + 2;
+  // the last record is the end marker
+  for (size_t i = 0; i + 1 < HelpList.size(); ++i) {
+    const THelp& word = HelpList[i];
+    if (word.Line > HelpTop && word.Line <= HelpTop + kHelpVisibleLines)
+      ShadowText(c - 291 + word.X, 43 + 18 * (word.Line - HelpTop), clSilver, word.Word);
+  }
+  canvas.Pen.Color = clBlack;
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = TileColorA;
+  if (HelpTop > 0) canvas.Polygon({{c - 10, 59}, {c + 10, 59}, {c, 49}});
+  if (HelpTop + kHelpVisibleLines < HelpLines)
+    canvas.Polygon({{c - 10, 456}, {c + 10, 456}, {c, 466}});
+  canvas.Brush.Style = TBrushStyle::bsClear;
+}
+
+void TForm1::DrawSavePanel() {
+  TCanvas& canvas = Surface->GetCanvas();
+  const int c = WinW / 2;
+  CentredText(140, clSilver, Texts().SaveTitle);
+  // the rows are boxes; their texts are drawn on the box colour
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = TileColorB;
+  for (int i = 0; i < 10; ++i) {
+    const int y = 192 + 25 * i;
+    canvas.FillRect({c - 80, 190 + 25 * i, c + 80, 210 + 25 * i});
+    canvas.Font.Color = clSilver;
+    canvas.TextOut(c - 78, y, std::to_string(i + 1) + ".");
+    if (i + 1 == SelSlot) {
+      canvas.Font.Color = TileColorA;
+      canvas.TextOut(c - 50, y, SlotNameEdit + "_");
+    } else {
+      canvas.TextOut(c - 50, y, SaveSlots[i + 1].SlotName);
+    }
+  }
+}
+
+void TForm1::DrawLoadPanel() {
+  const int c = WinW / 2;
+  CentredText(140, clSilver, Texts().LoadTitle);
+  for (int i = 0; i < 10; ++i) {
+    const TColor color = i + 1 == SelSlot ? TileColorA : clSilver;
+    const int y = 192 + 25 * i;
+    ShadowText(c - 78, y, color, std::to_string(i + 1) + ".");
+    ShadowText(c - 50, y, color, SaveSlots[i + 1].SlotName);
+  }
+}
+
+std::string TForm1::DottedName(const std::string& name1251) {
+  TCanvas& canvas = Surface->GetCanvas();
+  std::string text = name1251 + " ";
+  do {
+    text += '.';
+  } while (canvas.TextWidth(text) <= kDotsWidth && text.size() < kMaxRowText);
+  return text;
+}
+
+void TForm1::DrawRecordsPanel(bool entry) {
+  TCanvas& canvas = Surface->GetCanvas();
+  const int c = WinW / 2;
+  CentredText(140, clSilver, Texts().RecordsTitle);
+  for (int i = 0; i < 10; ++i) {
+    const TSave& row = SaveSlots[i + 1];
+    const int y = 172 + 25 * i;
+    ShadowText(c - 188, y, clSilver, std::to_string(i + 1) + ".");
+    if (entry && i + 1 == NewRecordRow) {
+      canvas.Brush.Style = TBrushStyle::bsSolid;
+      canvas.Brush.Color = TileColorB;
+      canvas.FillRect({c - 165, 170 + 25 * i, c + 70, 190 + 25 * i});
+      canvas.Font.Color = TileColorA;
+      canvas.TextOut(c - 160, y, PlayerName + "_");
+      canvas.Brush.Style = TBrushStyle::bsClear;
+    } else {
+      ShadowText(c - 160, y, clSilver, DottedName(row.BestName));
+    }
+    const std::string score = std::to_string(row.BestScore);
+    ShadowText(c + 120 - canvas.TextWidth(score), y, TileColorA, score);
+    if (row.BestLevel > 0) ShadowText(c + 155, y, clSilver, "Lev." + std::to_string(row.BestLevel));
+  }
+}
+
+void TForm1::DrawSettingsPanel() {
+  const UiTexts& t = Texts();
+  const int c = WinW / 2;
+  const TColor music = Plat.Audio().MidiOutDevices() > 0 ? clSilver : clGray;
+  const TColor sound = Plat.Audio().WaveOutDevices() > 0 && !MixerFailed ? clSilver : clGray;
+  CentredText(220, clSilver, t.SettingsSound);
+  ShadowText(c - 175, 245, music, Tick(MusicOn) + t.MusicLine);
+  ShadowText(c - 175, 265, sound, Tick(SoundOn) + t.SoundLine);
+  CentredText(295, clSilver, t.SettingsGame);
+  ShadowText(c - 90, 320, clSilver, Tick(RotateOn) + t.RotateLine);
+  CentredText(340, clGray, t.RotateHint1);
+  CentredText(356, clGray, t.RotateHint2);
+  DrawVolume(c + 15, 245, 160, 16, MidiVolume, music);
+  DrawVolume(c + 15, 265, 160, 16, WaveVolume, sound);
+}
+
+void TForm1::DrawCongratsPanel() {
+  const int c = WinW / 2;
+  const int k = Car[1].Heading % 16;
+  for (int j = 0; j <= 9; ++j) {
+    DrawSprite(SprFinaleDecor, c + 42 * (j - 5), 220);
+    DrawSprite(SprFinaleDecor, c + 42 * (j - 5), 365);
+  }
+  DrawSprite(SprCar1 + k, c - 210, 254);
+  DrawSprite(SprCar1 + 15 - k, c + 150, 254);
+  static constexpr TColor kColors[7] = {clRed,    clWhite,  clWhite, clSilver,
+                                        clSilver, clSilver, clSilver};
+  for (int i = 0; i < 7; ++i) CentredText(240 + 16 * i, kColors[i], Texts().Congrats[i]);
+}
+
+void TForm1::DrawAboutPanel() {
+  const UiTexts& t = Texts();
+  TCanvas& canvas = Surface->GetCanvas();
+  const int c = WinW / 2;
+  DrawSprite(SprAboutPart1, c - 300, 158);
+  DrawSprite(SprAboutPart2, c - 100, 158);
+  DrawSprite(SprAboutPart3, c + 100, 158);
+  CentredText(160, clWhite, t.AboutTitle);
+  CentredText(175, clSilver, t.AboutCredit);
+  CentredText(190, clSilver, t.AboutYear);
+  canvas.Font.Color = clGray;
+  const std::pair<int, const std::string*> publisher[3] = {
+      {353, &t.Publisher}, {367, &t.PublisherWeb}, {380, &t.PublisherMail}};
+  for (const auto& [y, text] : publisher)
+    canvas.TextOut(c + 295 - canvas.TextWidth(*text), y, *text);
+  CentredText(370, clSilver, t.AboutOk);
+}
+
+void TForm1::DrawMessageWindow() {
+  if (!Surface) return;
+  const UiTexts& t = Texts();
+  TCanvas& canvas = Surface->GetCanvas();
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Bold = true;  // what every mode switch leaves behind
+  canvas.Font.Size = FontSize - 1;
+  auto line = [&](int y, const std::string& text) {
+    ShadowText((WinW - canvas.TextWidth(text)) / 2, y, clSilver, text);
+  };
+  switch (Rejim) {
+    case rjPause:
+      line(280, t.Pause);
+      break;
+    case rjGameOver:
+      line(280, t.GameOver);
+      break;
+    case rjLevelDone:
+      line(280, std::to_string(Level - 1) + t.LevelPassed);
+      break;
+    case rjScreenTooSmall:
+      line(280, t.TooSmall1);
+      line(296, t.TooSmall2);
+      break;
+    default:
+      break;
+  }
+}
+
+bool TForm1::InHandArea(int x, int y) const {
+  const int c = WinW / 2;
+  switch (Rejim) {
+    case rjHelp:
+      return (HelpTop + kHelpVisibleLines < HelpLines && Inside(x, c - 10, c + 10) &&
+              Inside(y, 455, 467)) ||
+             (HelpTop > 0 && Inside(x, c - 10, c + 10) && Inside(y, 49, 59));
+    case rjAbout:
+      return Inside(x, c - 25, c + 25) && Inside(y, 370, 390);
+    case rjSettings:
+      return (Inside(x, c - 175, c - 5) && (Inside(y, 245, 260) || Inside(y, 270, 285))) ||
+             (Inside(x, c + 15, c + 175) && (Inside(y, 245, 266) || Inside(y, 265, 285))) ||
+             (Inside(x, c - 90, c + 80) && Inside(y, 320, 335));
+    default:
+      return false;
+  }
+}
 
 }  // namespace vortago

@@ -1,8 +1,75 @@
 // The status display: level, score, fuel, flags left, speed dial and the blinking stop sign.
+#include <algorithm>
+
 #include "app/Unit1.h"
+#include "ui/Texts.h"
 
 namespace vortago {
 
-void TForm1::DrawStatus() {}
+namespace {
+
+struct Needle {
+  TPoint from, to;  // offsets from (C, H)
+};
+
+// The dial's needle for Speed 1 (fastest, pointing right) .. 5 (slowest, pointing left).
+constexpr Needle kNeedles[6] = {
+    {},
+    {{-68, -50}, {-54, -53}},
+    {{-68, -50}, {-59, -61}},
+    {{-68, -50}, {-68, -64}},
+    {{-69, -50}, {-80, -61}},
+    {{-69, -50}, {-83, -54}},
+};
+
+}  // namespace
+
+void TForm1::DrawStatus() {
+  if (!Surface) return;
+  const UiTexts& t = Texts();
+  TCanvas& canvas = Surface->GetCanvas();
+  const int c = WinW / 2;
+  const int h = WinH;
+  for (int j = 0; j <= 11; ++j) DrawSprite(SprStatusBack, c - 130 + 20 * j, h - 100);
+  canvas.Font.Size = FontSize - 1;
+  ShadowText(c - 126, h - 95, TileColorA, t.StatusLevel + std::to_string(Level));
+  ShadowText(c - 45, h - 95, Score < 0 ? clRed : TileColorA, t.StatusScore + std::to_string(Score));
+  // the fuel figure sits on an opaque black ground
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = clBlack;
+  ShadowText(c + 47, h - 95, Fuel < 100.0f ? clRed : TileColorA,
+             t.StatusFuel + std::to_string(RoundHalfEven(Fuel)));
+  canvas.Brush.Color = GreyColor;
+  canvas.FillRect({c - 115, h - 47, c + 112, h - 10});
+  // a car at a stop sign blinks the sign over its cell
+  for (int n = 1; n <= 2; ++n)
+    if (Car[n].StopTime > 0 && Car[n].StopTime % 4 == 0)
+      DrawSprite(SprStop, 80 * Car[n].X + 30, 80 * Car[n].Y - 32);
+  if (Rejim != rjPlay) return;
+  DrawSprite(SprDial, c - 91, h - 72);
+  if (Speed >= 1 && Speed <= 5) {
+    const Needle& nd = kNeedles[Speed];
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(c + nd.from.X, h + nd.from.Y);
+    canvas.LineTo(c + nd.to.X, h + nd.to.Y);
+  }
+  DrawMenu(10);
+  DrawMenu(11);
+  canvas.Font.Size = FontSize - 1;
+  DrawFlagsLeft(FlagsLeft[1], SprFlagIcon1, h - 28, h - 30, Car[1], clYellow);
+  DrawFlagsLeft(FlagsLeft[2], SprFlagIcon2, h - 46, h - 47, Car[2], clAqua);
+}
+
+void TForm1::DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& car,
+                           TColor textColor) {
+  const int c = WinW / 2;
+  if (n > 0) {
+    // the icons close up when there are more than 21 of them
+    const int step = std::min(210 / n, 10);
+    for (int j = 0; j < n; ++j) DrawSprite(sprite, c - 110 + step * j, iconY);
+  } else if (car.Heading < 16) {
+    ShadowText(c - 110, textY, textColor, Texts().ToFinish);
+  }
+}
 
 }  // namespace vortago
