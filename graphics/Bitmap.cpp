@@ -1,38 +1,112 @@
-// Bitmap and canvas (placeholder bodies until the drawing code lands).
+// Bitmap pixels, the default palette and the nearest-colour lookup of 8-bit bitmaps.
 #include "graphics/Bitmap.h"
+
+#include <algorithm>
 
 namespace vortago {
 
-TBitmap::TBitmap() : FCanvas(*this) {}
-void TBitmap::SetWidth(int w) { FWidth = w; Reallocate(); }
-void TBitmap::SetHeight(int h) { FHeight = h; Reallocate(); }
-void TBitmap::SetPixelFormat(TPixelFormat f) { FFormat = f; Reallocate(); }
-void TBitmap::SetPalette(TPaletteHandle p) { FPalette = std::move(p); FNearestCache.clear(); }
-int TBitmap::BytesPerPixel() const { return FFormat == pf24bit ? 3 : FFormat == pf32bit ? 4 : 1; }
-uint8_t* TBitmap::ScanLine(int row) { return FPixels.data() + size_t(row) * FPitch; }
-const uint8_t* TBitmap::ScanLine(int row) const { return FPixels.data() + size_t(row) * FPitch; }
-uint8_t TBitmap::NearestIndex(TColor) const { return 0; }
-TColor TBitmap::IndexColor(uint8_t) const { return 0; }
-void TBitmap::Reallocate() {
-  FPitch = ((FWidth * BytesPerPixel()) + 3) & ~3;
-  FPixels.assign(size_t(FPitch) * (FHeight > 0 ? FHeight : 0), 0);
+namespace {
+
+TPalette MakeDefaultPalette() {
+  TPalette p;
+  int i = 0;
+  for (int r = 0; r < 6; ++r)
+    for (int g = 0; g < 6; ++g)
+      for (int b = 0; b < 6; ++b, ++i)
+        p.Entries[i] = {uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51), 0};
+  for (int k = 0; i < 256; ++i, ++k) {
+    const auto v = uint8_t(((k + 1) * 255) / 41);
+    p.Entries[i] = {v, v, v, 0};
+  }
+  return p;
 }
 
-void TCanvas::TextOut(int, int, const std::string&) {}
-int TCanvas::TextWidth(const std::string&) { return 0; }
-int TCanvas::TextHeight(const std::string&) { return 0; }
-void TCanvas::FillRect(const TRect&) {}
-void TCanvas::Rectangle(int, int, int, int) {}
-void TCanvas::MoveTo(int X, int Y) { FPenPos = {X, Y}; }
-void TCanvas::LineTo(int X, int Y) { FPenPos = {X, Y}; }
-void TCanvas::Polyline(const std::vector<TPoint>&) {}
-void TCanvas::Polygon(const std::vector<TPoint>&) {}
-TColor TCanvas::GetPixel(int, int) const { return 0; }
-void TCanvas::SetPixel(int, int, TColor) {}
-void TCanvas::CopyRect(const TRect&, const TCanvas&, const TRect&) {}
+constexpr uint8_t R(TColor c) { return uint8_t(c); }
+constexpr uint8_t G(TColor c) { return uint8_t(c >> 8); }
+constexpr uint8_t B(TColor c) { return uint8_t(c >> 16); }
 
-std::u32string Cp1251ToUnicode(const std::string& t) { return std::u32string(t.begin(), t.end()); }
-std::string Cp1251ToUtf8(const std::string& t) { return t; }
-std::string Utf8ToCp1251(const std::string& t) { return t; }
+// The cache only grows with the colours really drawn; a bound keeps odd callers from filling it.
+constexpr size_t kNearestCacheLimit = 1 << 16;
+
+}  // namespace
+
+const TPalette& DefaultPalette() {
+  static const TPalette palette = MakeDefaultPalette();
+  return palette;
+}
+
+TBitmap::TBitmap() : FCanvas(*this) {}
+
+void TBitmap::SetWidth(int w) {
+  FWidth = std::max(w, 0);
+  Reallocate();
+}
+
+void TBitmap::SetHeight(int h) {
+  FHeight = std::max(h, 0);
+  Reallocate();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat f) {
+  FFormat = f;
+  if (f == pf8bit && !FPalette) SetPalette(std::make_shared<TPalette>(DefaultPalette()));
+  Reallocate();
+}
+
+void TBitmap::SetPalette(TPaletteHandle p) {
+  FPalette = std::move(p);
+  FNearestCache.clear();
+}
+
+int TBitmap::BytesPerPixel() const { return FFormat == pf24bit ? 3 : FFormat == pf32bit ? 4 : 1; }
+
+uint8_t* TBitmap::ScanLine(int row) { return FPixels.data() + size_t(row) * FPitch; }
+const uint8_t* TBitmap::ScanLine(int row) const { return FPixels.data() + size_t(row) * FPitch; }
+
+void TBitmap::Reallocate() {
+  FPitch = ((FWidth * BytesPerPixel()) + 3) & ~3;
+  FPixels.assign(size_t(FPitch) * FHeight, 0);
+}
+
+uint8_t TBitmap::NearestIndex(TColor c) const {
+  c &= 0xFFFFFF;
+  if (auto it = FNearestCache.find(c); it != FNearestCache.end()) return it->second;
+  const TPaletteEntry* e = FPalette ? FPalette->Entries : DefaultPalette().Entries;
+  int best = 0;
+  int bestDist = 1 << 30;
+  for (int i = 0; i < 256 && bestDist > 0; ++i) {
+    const int dr = int(e[i].Red) - R(c), dg = int(e[i].Green) - G(c), db = int(e[i].Blue) - B(c);
+    const int d = dr * dr + dg * dg + db * db;
+    if (d < bestDist) {
+      bestDist = d;
+      best = i;
+    }
+  }
+  if (FNearestCache.size() >= kNearestCacheLimit) FNearestCache.clear();
+  FNearestCache.emplace(c, uint8_t(best));
+  return uint8_t(best);
+}
+
+TColor TBitmap::IndexColor(uint8_t index) const {
+  const TPaletteEntry& e = (FPalette ? FPalette->Entries : DefaultPalette().Entries)[index];
+  return RGB(e.Red, e.Green, e.Blue);
+}
+
+void TBitmap::PutColor(int x, int y, TColor c) {
+  uint8_t* p = ScanLine(y) + size_t(x) * BytesPerPixel();
+  if (BytesPerPixel() == 1) {
+    *p = NearestIndex(c);
+  } else {
+    p[0] = B(c);
+    p[1] = G(c);
+    p[2] = R(c);
+  }
+}
+
+TColor TBitmap::ColorAt(int x, int y) const {
+  const uint8_t* p = ScanLine(y) + size_t(x) * BytesPerPixel();
+  if (BytesPerPixel() == 1) return IndexColor(*p);
+  return RGB(p[2], p[1], p[0]);
+}
 
 }  // namespace vortago

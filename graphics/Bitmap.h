@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vortago {
@@ -87,13 +88,15 @@ class TCanvas {
   int TextWidth(const std::string& text1251);
   int TextHeight(const std::string& text1251);
 
-  void FillRect(const TRect& r);                 // brush colour, right/bottom exclusive
+  // Fills with the brush colour whatever the brush style (setting a colour makes a brush solid in
+  // the class library the game was drawn with); right/bottom exclusive.
+  void FillRect(const TRect& r);
   void Rectangle(int X1, int Y1, int X2, int Y2);  // pen outline, brush inside unless clear
   void MoveTo(int X, int Y);
-  void LineTo(int X, int Y);                     // end point not drawn
-  void Polyline(const std::vector<TPoint>& pts); // last point not drawn
-  void Polygon(const std::vector<TPoint>& pts);  // brush fill (unless clear), pen outline
-  TColor GetPixel(int X, int Y) const;           // colour of a pixel; 0 outside
+  void LineTo(int X, int Y);                      // end point not drawn
+  void Polyline(const std::vector<TPoint>& pts);  // last point not drawn
+  void Polygon(const std::vector<TPoint>& pts);   // brush fill (unless clear), pen outline
+  TColor GetPixel(int X, int Y) const;            // colour of a pixel; 0 outside
   void SetPixel(int X, int Y, TColor c);
   // Copies src's rectangle onto this canvas's rectangle (same size, opaque, clipped).
   void CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect);
@@ -103,6 +106,9 @@ class TCanvas {
  private:
   TBitmap& FOwner;
   TPoint FPenPos;
+
+  void PenLine(TPoint a, TPoint b);                // Bresenham, end point not drawn
+  void FillSpan(int y, int x1, int x2, TColor c);  // [x1, x2) clipped
 };
 
 // A device-independent bitmap: rows top to bottom, each padded to a multiple of 4 bytes.
@@ -133,6 +139,9 @@ class TBitmap {
   // Nearest palette index of a colour (cached per colour; the cache is cleared with the palette).
   uint8_t NearestIndex(TColor c) const;
   TColor IndexColor(uint8_t index) const;
+  // Writes / reads one pixel as a colour (no bounds check: the caller clips).
+  void PutColor(int x, int y, TColor c);
+  TColor ColorAt(int x, int y) const;
 
  private:
   void Reallocate();
@@ -144,8 +153,11 @@ class TBitmap {
   TPaletteHandle FPalette;
   std::vector<uint8_t> FPixels;
   TCanvas FCanvas;
-  mutable std::vector<std::pair<TColor, uint8_t>> FNearestCache;
+  mutable std::unordered_map<TColor, uint8_t> FNearestCache;
 };
+
+// The palette a new 8-bit bitmap gets: a 6 x 6 x 6 colour cube and a 40-step grey ramp.
+const TPalette& DefaultPalette();
 
 // Windows-1251 text to Unicode code points (for the font renderer) and to UTF-8.
 std::u32string Cp1251ToUnicode(const std::string& text1251);

@@ -14,8 +14,8 @@ namespace vortago {
 
 // One image record, the same bytes in memory and in the file (little-endian): header, then runs.
 struct TSpriteImage {
-  uint32_t Size;  // whole record, header included
-  uint8_t Format; // 3 = 8 bits, 6 = 24 bits
+  uint32_t Size;   // whole record, header included
+  uint8_t Format;  // 3 = 8 bits, 6 = 24 bits
   uint8_t Reserved[3];
   uint32_t RunCount;
   uint32_t Width;
@@ -37,7 +37,7 @@ constexpr uint8_t afCenterY = 8;
 using TBlitProc = void (*)(TDrawSurface& surface, int X, int Y, const TSpriteImage* image);
 using TMakeImageProc = TSpriteImage* (*)(const TBitmap& bitmap, const TRect& rect, TPoint key);
 
-extern const TBlitProc BlitTable[9][8];        // [Format][mode]
+extern const TBlitProc BlitTable[9][8];         // [Format][mode]
 extern const TMakeImageProc MakeImageTable[9];  // [pixel format]
 
 // Records are allocated with AllocImage and freed with FreeImage (one heap block each).
@@ -46,6 +46,28 @@ void FreeImage(TSpriteImage* image);
 TSpriteImage* MakeImage8(const TBitmap& bitmap, const TRect& rect, TPoint key);
 TSpriteImage* MakeImage24(const TBitmap& bitmap, const TRect& rect, TPoint key);
 bool ImageHit(int x, int y, const TSpriteImage* image);
+
+// The largest picture side of each record format.
+constexpr uint32_t kMaxSide8 = 255;
+constexpr uint32_t kMaxSide24 = 254;
+// True when a record of `available` bytes is well formed: Size equals the bytes its runs take,
+// Format 3 or 6, sides within the format's limits, every run inside the record and the picture.
+bool ValidImage(const TSpriteImage* image, size_t available);
+
+// The twelve blitters (the table above holds them). Each draws nothing unless the whole picture
+// lies inside the surface and the surface has the image's pixel format.
+void Blit8(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit8MirrorX(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit8FlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit8MirrorXFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24MirrorX(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24FlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24MirrorXFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24Blend(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24BlendMirrorX(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24BlendFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
+void Blit24BlendMirrorXFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* image);
 
 class TSprite {
  public:
@@ -58,7 +80,9 @@ class TSprite {
   virtual int GetWidth();
   virtual int GetFormat();
   virtual void Select(int n);
-  virtual void Add(TSpriteImage* p);  // takes ownership; p may be null
+  // Takes ownership; p may be null. A malformed record (see ValidImage) is freed and the entry
+  // stays empty, so the blitters only ever see records whose runs lie inside their pictures.
+  virtual void Add(TSpriteImage* p);
   virtual void SaveImages(std::ostream& file);
   virtual void LoadImages(std::istream& file, int n);
   virtual void Clear();

@@ -1,0 +1,115 @@
+// The twelve blitters: run-length pictures copied, mirrored, flipped or blended into a surface's
+// rows, each only when the whole picture lies inside the surface.
+#include <cstring>
+
+#include "graphics/Sprites.h"
+
+namespace vortago {
+
+namespace {
+
+const uint8_t* FirstRun(const TSpriteImage* image) {
+  return reinterpret_cast<const uint8_t*>(image) + sizeof(TSpriteImage);
+}
+
+// The whole-picture test. A mirroring blitter gets the column where picture column 0 lands (the
+// rectangle's right column), a flipping one the row where picture row 0 lands (its bottom row).
+template <int Bpp, bool Mirror, bool Flip>
+bool PictureFits(const TDrawSurface& s, int X, int Y, const TSpriteImage* image) {
+  const TPixelFormat want = Bpp == 1 ? pf8bit : pf24bit;
+  const TBitmap& b = s.Bitmap();
+  if (!image || s.PixelFormat() != want || b.PixelFormat() != want || !s.Rows()) return false;
+  if (b.Width() != s.Width() || b.Height() != s.Height()) return false;
+  const long long w = image->Width, h = image->Height, sw = s.Width(), sh = s.Height();
+  const long long left = Mirror ? X - w + 1 : X, right = Mirror ? X + 1LL : X + w;
+  const long long top = Flip ? Y - h + 1 : Y, bottom = Flip ? Y + 1LL : Y + h;
+  return left >= 0 && right <= sw && top >= 0 && bottom <= sh;
+}
+
+template <int Bpp, bool Blend>
+void PutPixel(uint8_t* dst, const uint8_t* src) {
+  for (int k = 0; k < Bpp; ++k) dst[k] = Blend ? uint8_t((dst[k] + src[k]) >> 1) : src[k];
+}
+
+template <int Bpp, bool Blend>
+void PutRun(uint8_t* dst, const uint8_t* src, int len) {
+  if constexpr (!Blend) {
+    std::memcpy(dst, src, size_t(len) * Bpp);
+  } else {
+    for (int i = 0; i < len * Bpp; ++i) dst[i] = uint8_t((dst[i] + src[i]) >> 1);
+  }
+}
+
+template <int Bpp, bool Mirror, bool Flip, bool Blend>
+void BlitRuns(TDrawSurface& s, int X, int Y, const TSpriteImage* image) {
+  if (!PictureFits<Bpp, Mirror, Flip>(s, X, Y, image)) return;
+  uint8_t* const* rows = s.Rows();
+  const uint8_t* run = FirstRun(image);
+  int r = 0;
+  for (uint32_t n = 0; n < image->RunCount; ++n) {
+    const int rx = run[0], len = run[2];
+    r += run[1];
+    const uint8_t* src = run + 3;
+    uint8_t* line = rows[Flip ? Y - r : Y + r];
+    if constexpr (!Mirror) {
+      PutRun<Bpp, Blend>(line + size_t(X + rx) * Bpp, src, len);
+    } else {
+      for (int j = 0; j < len; ++j)
+        PutPixel<Bpp, Blend>(line + size_t(X - rx - j) * Bpp, src + j * Bpp);
+    }
+    run = src + size_t(len) * Bpp;
+  }
+}
+
+}  // namespace
+
+void Blit8(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<1, false, false, false>(s, X, Y, i);
+}
+void Blit8MirrorX(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<1, true, false, false>(s, X, Y, i);
+}
+void Blit8FlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<1, false, true, false>(s, X, Y, i);
+}
+void Blit8MirrorXFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<1, true, true, false>(s, X, Y, i);
+}
+void Blit24(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, false, false, false>(s, X, Y, i);
+}
+void Blit24MirrorX(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, true, false, false>(s, X, Y, i);
+}
+void Blit24FlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, false, true, false>(s, X, Y, i);
+}
+void Blit24MirrorXFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, true, true, false>(s, X, Y, i);
+}
+void Blit24Blend(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, false, false, true>(s, X, Y, i);
+}
+void Blit24BlendMirrorX(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, true, false, true>(s, X, Y, i);
+}
+void Blit24BlendFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, false, true, true>(s, X, Y, i);
+}
+void Blit24BlendMirrorXFlipY(TDrawSurface& s, int X, int Y, const TSpriteImage* i) {
+  BlitRuns<3, true, true, true>(s, X, Y, i);
+}
+
+const TBlitProc BlitTable[9][8] = {
+    {},
+    {},
+    {},
+    {Blit8, Blit8MirrorX, Blit8FlipY, Blit8MirrorXFlipY, nullptr, nullptr, nullptr, nullptr},
+    {},
+    {},
+    {Blit24, Blit24MirrorX, Blit24FlipY, Blit24MirrorXFlipY, Blit24Blend, Blit24BlendMirrorX,
+     Blit24BlendFlipY, Blit24BlendMirrorXFlipY},
+    {},
+    {}};
+
+}  // namespace vortago

@@ -1,0 +1,186 @@
+// Canvas shapes and copies: fills, rectangles, lines, polygons, pixels and rectangle copies,
+// all clipped to the bitmap.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "graphics/Bitmap.h"
+
+namespace vortago {
+
+namespace {
+
+bool Inside(const TBitmap& b, int x, int y) {
+  return x >= 0 && y >= 0 && x < b.Width() && y < b.Height();
+}
+
+// One polygon edge crossing a scan line: where, and whether the edge runs down (+1) or up (-1).
+struct TCrossing {
+  double X;
+  int Winding;
+};
+
+std::vector<TCrossing> RowCrossings(const std::vector<TPoint>& pts, double yc) {
+  std::vector<TCrossing> out;
+  const size_t n = pts.size();
+  for (size_t i = 0; i < n; ++i) {
+    const TPoint a = pts[i], b = pts[(i + 1) % n];
+    if (a.Y == b.Y) continue;
+    const double y0 = std::min(a.Y, b.Y), y1 = std::max(a.Y, b.Y);
+    if (yc < y0 || yc >= y1) continue;
+    const double x = a.X + (yc - a.Y) * double(b.X - a.X) / double(b.Y - a.Y);
+    out.push_back({x, b.Y > a.Y ? 1 : -1});
+  }
+  std::sort(out.begin(), out.end(),
+            [](const TCrossing& l, const TCrossing& r) { return l.X < r.X; });
+  return out;
+}
+
+// First pixel whose centre lies at or right of x.
+int FirstPixelFrom(double x) { return int(std::ceil(x - 0.5)); }
+
+}  // namespace
+
+void TCanvas::FillSpan(int y, int x1, int x2, TColor c) {
+  if (y < 0 || y >= FOwner.Height()) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, FOwner.Width());
+  if (x1 >= x2) return;
+  if (FOwner.BytesPerPixel() == 1) {
+    std::memset(FOwner.ScanLine(y) + x1, FOwner.NearestIndex(c), size_t(x2 - x1));
+    return;
+  }
+  for (int x = x1; x < x2; ++x) FOwner.PutColor(x, y, c);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  const int top = std::max(r.Top, 0), bottom = std::min(r.Bottom, FOwner.Height());
+  for (int y = top; y < bottom; ++y) FillSpan(y, r.Left, r.Right, Brush.Color);
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+  if (X2 < X1) std::swap(X1, X2);
+  if (Y2 < Y1) std::swap(Y1, Y2);
+  if (X2 - X1 < 1 || Y2 - Y1 < 1) return;
+  if (Brush.Style != TBrushStyle::bsClear) {
+    for (int y = Y1 + 1; y < Y2 - 1; ++y) FillSpan(y, X1 + 1, X2 - 1, Brush.Color);
+  }
+  FillSpan(Y1, X1, X2, Pen.Color);
+  FillSpan(Y2 - 1, X1, X2, Pen.Color);
+  for (int y = Y1 + 1; y < Y2 - 1; ++y) {
+    SetPixel(X1, y, Pen.Color);
+    SetPixel(X2 - 1, y, Pen.Color);
+  }
+}
+
+void TCanvas::PenLine(TPoint a, TPoint b) {
+  const int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
+  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+  int err = dx + dy;
+  int x = a.X, y = a.Y;
+  while (x != b.X || y != b.Y) {
+    SetPixel(x, y, Pen.Color);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void TCanvas::MoveTo(int X, int Y) { FPenPos = {X, Y}; }
+
+void TCanvas::LineTo(int X, int Y) {
+  PenLine(FPenPos, {X, Y});
+  FPenPos = {X, Y};
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& pts) {
+  if (pts.empty()) return;
+  MoveTo(pts[0].X, pts[0].Y);
+  for (size_t i = 1; i < pts.size(); ++i) LineTo(pts[i].X, pts[i].Y);
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& pts) {
+  if (pts.size() < 2) return;
+  if (Brush.Style != TBrushStyle::bsClear && pts.size() >= 3) {
+    auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(),
+                                        [](const TPoint& l, const TPoint& r) { return l.Y < r.Y; });
+    const int top = std::max(lo->Y, 0), bottom = std::min(hi->Y, FOwner.Height());
+    for (int y = top; y < bottom; ++y) {
+      const auto crossings = RowCrossings(pts, y + 0.5);
+      int winding = 0;
+      for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+        winding += crossings[i].Winding;
+        if (winding != 0)
+          FillSpan(y, FirstPixelFrom(crossings[i].X), FirstPixelFrom(crossings[i + 1].X),
+                   Brush.Color);
+      }
+    }
+  }
+  std::vector<TPoint> closed = pts;
+  closed.push_back(pts[0]);
+  Polyline(closed);
+  // The closing segment ends where the outline began, so every outline pixel is drawn.
+}
+
+TColor TCanvas::GetPixel(int X, int Y) const {
+  return Inside(FOwner, X, Y) ? FOwner.ColorAt(X, Y) : 0;
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor c) {
+  if (Inside(FOwner, X, Y)) FOwner.PutColor(X, Y, c);
+}
+
+namespace {
+
+bool SamePixels(const TBitmap& a, const TBitmap& b) {
+  if (a.PixelFormat() != b.PixelFormat()) return false;
+  if (a.BytesPerPixel() != 1) return true;
+  const TPalette& pa = a.Palette() ? *a.Palette() : DefaultPalette();
+  const TPalette& pb = b.Palette() ? *b.Palette() : DefaultPalette();
+  for (int i = 0; i < 256; ++i) {
+    const TPaletteEntry &ea = pa.Entries[i], &eb = pb.Entries[i];
+    if (ea.Red != eb.Red || ea.Green != eb.Green || ea.Blue != eb.Blue) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect) {
+  const TBitmap& from = src.FOwner;
+  int w = std::min(dest.Right - dest.Left, srcRect.Right - srcRect.Left);
+  int h = std::min(dest.Bottom - dest.Top, srcRect.Bottom - srcRect.Top);
+  int dx = dest.Left, dy = dest.Top, sx = srcRect.Left, sy = srcRect.Top;
+  // Clip against both bitmaps, moving both corners together.
+  const int cutLeft = std::max({0, -dx, -sx}), cutTop = std::max({0, -dy, -sy});
+  dx += cutLeft, sx += cutLeft, w -= cutLeft;
+  dy += cutTop, sy += cutTop, h -= cutTop;
+  w = std::min({w, FOwner.Width() - dx, from.Width() - sx});
+  h = std::min({h, FOwner.Height() - dy, from.Height() - sy});
+  if (w <= 0 || h <= 0) return;
+  if (SamePixels(FOwner, from)) {
+    const int bpp = FOwner.BytesPerPixel();
+    std::vector<uint8_t> block(size_t(w) * bpp * h);  // the two rectangles may overlap
+    for (int y = 0; y < h; ++y)
+      std::memcpy(&block[size_t(y) * w * bpp], from.ScanLine(sy + y) + size_t(sx) * bpp,
+                  size_t(w) * bpp);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(FOwner.ScanLine(dy + y) + size_t(dx) * bpp, &block[size_t(y) * w * bpp],
+                  size_t(w) * bpp);
+    return;
+  }
+  std::vector<TColor> colors(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) colors[size_t(y) * w + x] = from.ColorAt(sx + x, sy + y);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) FOwner.PutColor(dx + x, dy + y, colors[size_t(y) * w + x]);
+}
+
+}  // namespace vortago
