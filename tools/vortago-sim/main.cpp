@@ -1,2 +1,128 @@
-// vortago-sim: runs the game headless from a script, prints its state and writes PNGs.
-int main() { return 0; }
+// vortago-sim: runs the game headless from a script, prints its state as JSON and writes PNGs.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "tools/vortago-sim/Sim.h"
+
+namespace vortago::sim {
+
+namespace {
+
+void Usage(std::ostream& o) {
+  o << "usage: vortago-sim [--data DIR] [--screen WxH] [--seed N] [SCRIPT|-]\n"
+       "Runs the game on the headless platform (start-up as the program does it), then the\n"
+       "script's commands, one per line ('#' starts a comment):\n"
+    << CommandHelp()
+    << "Coordinates are window pixels. The data folder (default: the current directory) holds\n"
+       "kelvo.pal, kelvo.spr and kelvo.sav; its *.mid files are the music.\n";
+}
+
+bool ParseScreen(const std::string& s, int& w, int& h) {
+  return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+// Options from the command line; false (after printing why) when they do not parse.
+bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
+  help = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "-h" || a == "--help") {
+      help = true;
+    } else if (a == "--data" && hasValue) {
+      o.dataDir = argv[++i];
+    } else if (a == "--screen" && hasValue) {
+      if (!ParseScreen(argv[++i], o.screenW, o.screenH)) {
+        std::cerr << "vortago-sim: --screen needs WIDTHxHEIGHT\n";
+        return false;
+      }
+    } else if (a == "--seed" && hasValue) {
+      try {
+        o.seed = std::stoull(argv[++i]);
+      } catch (const std::exception&) {
+        std::cerr << "vortago-sim: --seed needs a number\n";
+        return false;
+      }
+    } else if (a.size() > 1 && a[0] == '-') {
+      std::cerr << "vortago-sim: unknown option " << a << "\n";
+      return false;
+    } else {
+      o.script = a;
+    }
+  }
+  return true;
+}
+
+// The data folder as the game wants it: empty for the current directory, else ending with '/'.
+std::string DataDirOf(const std::string& dir) {
+  if (dir.empty() || dir == ".") return "";
+  return dir.back() == '/' ? dir : dir + "/";
+}
+
+void WarnMissingData(const std::string& dataDir) {
+  for (const char* name : {"kelvo.pal", "kelvo.spr"})
+    if (!std::filesystem::exists(dataDir + name))
+      std::cerr << "vortago-sim: warning: " << dataDir + name << " not found; pictures missing\n";
+}
+
+int RunScript(Sim& sim, std::istream& in) {
+  std::string line, error;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const auto words = SplitLine(line);
+    if (words.empty()) continue;
+    if (!RunCommand(sim, words, error)) {
+      std::cerr << "vortago-sim: line " << number << ": " << error << "\n";
+      return 2;
+    }
+  }
+  sim.out->flush();
+  return 0;
+}
+
+}  // namespace
+
+Sim::Sim(const Options& o) : plat(o.screenW, o.screenH) {
+  plat.seed = o.seed;
+  const std::string dataDir = DataDirOf(o.dataDir);
+  std::error_code ec;
+  auto folder = std::filesystem::absolute(dataDir.empty() ? "." : dataDir, ec).lexically_normal();
+  std::string programPath = (folder / "vortago").string();
+  form = std::make_unique<TForm1>(plat, programPath, dataDir);
+  out = &std::cout;
+}
+
+}  // namespace vortago::sim
+
+int main(int argc, char** argv) {
+  using namespace vortago::sim;
+  Options opts;
+  bool help = false;
+  if (!ParseOptions(argc, argv, opts, help)) {
+    Usage(std::cerr);
+    return 2;
+  }
+  if (help) {
+    Usage(std::cout);
+    return 0;
+  }
+  std::ifstream file;
+  if (opts.script != "-") {
+    file.open(opts.script);
+    if (!file) {
+      std::cerr << "vortago-sim: cannot read " << opts.script << "\n";
+      return 2;
+    }
+  }
+  try {
+    Sim sim(opts);
+    WarnMissingData(DataDirOf(opts.dataDir));
+    sim.form->FormCreate();
+    return RunScript(sim, opts.script == "-" ? std::cin : file);
+  } catch (const std::exception& e) {
+    std::cerr << "vortago-sim: " << e.what() << "\n";
+    return 3;
+  }
+}

@@ -1,0 +1,258 @@
+// The driver's script commands: one table of names, argument counts, usage and handlers.
+#include <charconv>
+#include <iostream>
+#include <sstream>
+
+#include "tools/vortago-sim/Sim.h"
+
+namespace vortago::sim {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+bool ToInt(const std::string& s, int& v) {
+  const char* end = s.data() + s.size();
+  auto res = std::from_chars(s.data(), end, v);
+  return res.ec == std::errc() && res.ptr == end;
+}
+
+bool ParseButton(const std::string& s, MouseButton& b) {
+  if (s == "left")
+    b = MouseButton::Left;
+  else if (s == "right")
+    b = MouseButton::Right;
+  else if (s == "middle")
+    b = MouseButton::Middle;
+  else
+    return false;
+  return true;
+}
+
+// Window coordinates become the global mouse position the game reads.
+void MoveMouse(Sim& sim, int x, int y) {
+  const PlatformPoint origin = sim.plat.WindowPosition();
+  sim.plat.mouse = {origin.X + x, origin.Y + y};
+}
+
+// A press on the rim goes to the system's window drag, not to the game (and so does its release).
+void Press(Sim& sim, MouseButton b, int x, int y) {
+  MoveMouse(sim, x, y);
+  if (b == MouseButton::Left && sim.form->IsCaption(x, y)) {
+    ++sim.captionPresses;
+    sim.dragging = true;
+    return;
+  }
+  sim.form->OnMouseDown(b, 0, x, y);
+}
+
+void Release(Sim& sim, MouseButton b, int x, int y) {
+  MoveMouse(sim, x, y);
+  if (sim.dragging && b == MouseButton::Left) {
+    sim.dragging = false;
+    return;
+  }
+  sim.form->OnMouseUp(b, 0, x, y);
+}
+
+// The point and the optional button of the mouse commands.
+bool PointArgs(const Words& w, int& x, int& y, MouseButton& b, std::string& error) {
+  if (!ToInt(w[1], x) || !ToInt(w[2], y)) {
+    error = "X and Y must be integers";
+    return false;
+  }
+  b = MouseButton::Left;
+  if (w.size() > 3 && !ParseButton(w[3], b)) {
+    error = "button must be left, right or middle";
+    return false;
+  }
+  return true;
+}
+
+bool CmdTick(Sim& sim, const Words& w, std::string& error) {
+  int n = 0;
+  if (!ToInt(w[1], n) || n < 0) {
+    error = "tick needs a count >= 0";
+    return false;
+  }
+  sim.plat.RunTicks(*sim.form, n);
+  return true;
+}
+
+bool CmdKey(Sim& sim, const Words& w, std::string& error) {
+  const int code = KeyCode(w[1]);
+  if (code < 0) {
+    error = "unknown key: " + w[1];
+    return false;
+  }
+  unsigned shift = 0;
+  for (size_t i = 2; i < w.size(); ++i) {
+    if (w[i] == "ctrl")
+      shift |= ssCtrl;
+    else if (w[i] == "shift")
+      shift |= ssShift;
+    else if (w[i] == "alt")
+      shift |= ssAlt;
+    else {
+      error = "modifier must be ctrl, shift or alt";
+      return false;
+    }
+  }
+  sim.form->OnKeyDown(code, shift);
+  return true;
+}
+
+bool CmdMove(Sim& sim, const Words& w, std::string& error) {
+  int x, y;
+  MouseButton b;
+  if (!PointArgs(w, x, y, b, error)) return false;
+  MoveMouse(sim, x, y);
+  return true;
+}
+
+bool CmdClick(Sim& sim, const Words& w, std::string& error) {
+  int x, y;
+  MouseButton b;
+  if (!PointArgs(w, x, y, b, error)) return false;
+  Press(sim, b, x, y);
+  Release(sim, b, x, y);
+  return true;
+}
+
+bool CmdDown(Sim& sim, const Words& w, std::string& error) {
+  int x, y;
+  MouseButton b;
+  if (!PointArgs(w, x, y, b, error)) return false;
+  Press(sim, b, x, y);
+  return true;
+}
+
+bool CmdUp(Sim& sim, const Words& w, std::string& error) {
+  int x, y;
+  MouseButton b;
+  if (!PointArgs(w, x, y, b, error)) return false;
+  Release(sim, b, x, y);
+  return true;
+}
+
+// As the system reports a double click: press, release, the double click, the second press,
+// release.
+bool CmdDblClick(Sim& sim, const Words& w, std::string& error) {
+  int x, y;
+  MouseButton b;
+  if (!PointArgs(w, x, y, b, error)) return false;
+  Press(sim, MouseButton::Left, x, y);
+  Release(sim, MouseButton::Left, x, y);
+  if (!sim.form->IsCaption(x, y)) sim.form->OnDblClick();
+  Press(sim, MouseButton::Left, x, y);
+  Release(sim, MouseButton::Left, x, y);
+  return true;
+}
+
+bool CmdLevel(Sim& sim, const Words& w, std::string& error) {
+  int n = 0;
+  if (!ToInt(w[1], n) || n < 0 || n > 20) {
+    error = "level must be 0..20";
+    return false;
+  }
+  sim.form->NewGame(n);
+  return true;
+}
+
+bool CmdState(Sim& sim, const Words&, std::string&) {
+  *sim.out << StateJson(sim) << '\n';
+  return true;
+}
+
+bool CmdMode(Sim& sim, const Words&, std::string&) {
+  *sim.out << ModeJson(*sim.form) << '\n';
+  return true;
+}
+
+bool CmdPng(Sim& sim, const Words& w, std::string& error) {
+  if (!sim.form->Surface) {
+    error = "there is no surface (the window was closed)";
+    return false;
+  }
+  const bool full = w.size() > 2 && w[2] == "full";
+  const TDrawSurface& s = *sim.form->Surface;
+  return WritePng(s, full ? s.Width() : sim.form->WinW, full ? s.Height() : sim.form->WinH, w[1],
+                  error);
+}
+
+bool CmdSoundDone(Sim& sim, const Words& w, std::string& error) {
+  int ch = 0;
+  if (!ToInt(w[1], ch)) {
+    error = "sounddone needs a channel number";
+    return false;
+  }
+  sim.form->OnSoundDone(ch);
+  return true;
+}
+
+bool CmdMusicEnd(Sim& sim, const Words&, std::string&) {
+  sim.plat.audio.FinishMusic();
+  return true;
+}
+
+bool CmdClose(Sim& sim, const Words&, std::string&) {
+  sim.form->OnClose();
+  return true;
+}
+
+struct Command {
+  const char* name;
+  size_t minArgs, maxArgs;
+  const char* usage;
+  bool (*run)(Sim&, const Words&, std::string&);
+};
+
+const Command Commands[] = {
+    {"tick", 1, 1, "tick N                 run N timer ticks of 50 ms", CmdTick},
+    {"key", 1, 4,
+     "key NAME|CODE [ctrl|shift|alt]...  press a key (left, esc, a, 5, numpad3, f1, 65)", CmdKey},
+    {"move", 2, 2, "move X Y               put the mouse at window point (X, Y)", CmdMove},
+    {"click", 2, 3, "click X Y [BUTTON]     press and release (left, right, middle)", CmdClick},
+    {"down", 2, 3, "down X Y [BUTTON]      press a button", CmdDown},
+    {"up", 2, 3, "up X Y [BUTTON]        release a button", CmdUp},
+    {"dblclick", 2, 2, "dblclick X Y           double click with the left button", CmdDblClick},
+    {"level", 1, 1, "level N                start level N (0: level 1 behind the about panel)",
+     CmdLevel},
+    {"state", 0, 0, "state                  print the state as one line of JSON", CmdState},
+    {"mode", 0, 0, "mode                   print the mode as JSON", CmdMode},
+    {"png", 1, 2, "png PATH [full]        write the window (or the whole surface) as PNG", CmdPng},
+    {"sounddone", 1, 1, "sounddone CH           the sound on channel CH has ended", CmdSoundDone},
+    {"musicend", 0, 0, "musicend               the piece of music has ended", CmdMusicEnd},
+    {"close", 0, 0, "close                  close the window", CmdClose},
+};
+
+}  // namespace
+
+std::vector<std::string> SplitLine(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool RunCommand(Sim& sim, const Words& words, std::string& error) {
+  for (const Command& c : Commands) {
+    if (words[0] != c.name) continue;
+    const size_t args = words.size() - 1;
+    if (args < c.minArgs || args > c.maxArgs) {
+      error = std::string("usage: ") + c.usage;
+      return false;
+    }
+    return c.run(sim, words, error);
+  }
+  error = "unknown command: " + words[0];
+  return false;
+}
+
+std::string CommandHelp() {
+  std::string text;
+  for (const Command& c : Commands) text += std::string("  ") + c.usage + "\n";
+  return text;
+}
+
+}  // namespace vortago::sim

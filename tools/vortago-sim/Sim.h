@@ -1,0 +1,53 @@
+// The headless driver: the game on the headless platform, driven by script commands.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace vortago::sim {
+
+struct Options {
+  std::string dataDir;  // empty: the current directory
+  int screenW = 1024;
+  int screenH = 768;
+  uint64_t seed = 12345;
+  std::string script = "-";  // "-": standard input
+};
+
+// The running game and what the driver itself counts.
+struct Sim {
+  explicit Sim(const Options& o);
+  HeadlessPlatform plat;
+  std::unique_ptr<TForm1> form;
+  std::ostream* out = nullptr;
+  int captionPresses = 0;  // presses on the rim that moved the window instead of reaching the game
+  bool dragging = false;   // a rim press is held: its release goes to the drag too
+};
+
+// One script line split into words; `#` starts a comment. Empty for a blank line.
+std::vector<std::string> SplitLine(const std::string& line);
+
+// Runs one command. False with a message in `error` when the command is unknown or malformed.
+bool RunCommand(Sim& sim, const std::vector<std::string>& words, std::string& error);
+
+// The help text of the commands (one line each).
+std::string CommandHelp();
+
+// A key name (left, esc, a, 5, numpad3, f1, ...) or a code of two or more digits; -1 when unknown.
+int KeyCode(const std::string& name);
+
+// The state of the game as one line of JSON.
+std::string StateJson(Sim& sim);
+std::string ModeJson(const TForm1& form);
+const char* ModeName(TRejim r);
+
+// Writes the top-left width x height part of the surface through its palette as a PNG file.
+bool WritePng(const TDrawSurface& surface, int width, int height, const std::string& path,
+              std::string& error);
+
+}  // namespace vortago::sim
