@@ -23,7 +23,7 @@ double SegmentDistance(double px, double py, const Capsule& c) {
 
 // The hand's parts; the union of them is the hand.
 const Capsule kParts[] = {
-    {11.5, 4.0, 11.5, 16.0, 2.6},   // index finger
+    {11.5, 5.0, 11.5, 16.0, 2.6},   // index finger
     {16.4, 14.0, 16.4, 19.0, 2.5},  // middle finger, folded
     {20.9, 15.0, 20.9, 20.0, 2.4},  // ring finger
     {25.0, 16.5, 25.0, 21.0, 2.1},  // little finger
