@@ -1,0 +1,326 @@
+// Level generation: the random draws, the board recipe of a level, cut-down boards and the start
+// of a level (score, fuel, mode, timer).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "TestSupport.h"
+#include "game/Tables.h"
+
+using namespace vortago;
+using vortago::test::GameFixture;
+
+namespace {
+
+// How many cells of each tile kind the board columns 1..Cols hold.
+std::array<int, 11> CountKinds(const TForm1& f) {
+  std::array<int, 11> n{};
+  for (int x = 1; x <= f.Cols; ++x)
+    for (int y = 1; y <= f.Rows; ++y) ++n[f.MasAt(x, y)->Kind];
+  return n;
+}
+
+// Builds a board of the given level and size from a seed.
+void Generate(TForm1& f, int level, int cols, int rows, uint64_t seed) {
+  f.Level = level;
+  f.Cols = cols;
+  f.Rows = rows;
+  f.SeedRandom(seed);
+  f.CreateMas();
+}
+
+// Calls fn(x, y, cell) for every cell of columns 0..Cols+1 that holds a game object.
+template <class Fn>
+void ForEachObject(const TForm1& f, Fn fn) {
+  for (int x = 0; x <= f.Cols + 1; ++x)
+    for (int y = 1; y <= f.Rows; ++y) {
+      const TCell& c = *f.MasAt(x, y);
+      if (c.ObjX[2] != 0) fn(x, y, c);
+    }
+}
+
+}  // namespace
+
+TEST(Rand, StaysInRangeAndReachesEveryValue) {
+  GameFixture g;
+  TForm1& f = *g.form;
+  f.SeedRandom(7);
+  std::set<int> seen;
+  for (int i = 0; i < 600; ++i) {
+    const int v = f.Rand(6);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 6);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen.size(), 6u);
+  for (int n : {1, 0, -5}) EXPECT_EQ(f.Rand(n), 0) << n;
+}
+
+TEST(Rand, SameSeedSameDraws) {
+  GameFixture g;
+  TForm1& f = *g.form;
+  f.SeedRandom(99);
+  std::vector<int> a, b;
+  for (int i = 0; i < 50; ++i) a.push_back(f.Rand(1000));
+  f.SeedRandom(99);
+  for (int i = 0; i < 50; ++i) b.push_back(f.Rand(1000));
+  EXPECT_EQ(a, b);
+}
+
+TEST(MasAt, AddressesColumnsThenRowsAndRefusesOutside) {
+  GameFixture g;
+  TForm1& f = *g.form;
+  EXPECT_EQ(f.MasAt(3, 2), &f.Mas[3][1]);
+  EXPECT_EQ(f.MasAt(12, 8), &f.Mas[12][7]);
+  EXPECT_EQ(f.MasAt(0, 1), &f.Mas[0][0]);
+  for (auto [x, y] : {std::pair{-1, 1}, {13, 1}, {0, 0}, {0, 9}, {255, 3}})
+    EXPECT_EQ(f.MasAt(x, y), nullptr) << x << "," << y;
+}
+
+// Road tiles come from the level's shares, rounded half to even; cell (1, 1), whatever it drew,
+// is emptied at the end, so one road kind may be one short or there is one plain tile less.
+struct RecipeCase {
+  int level, cols, rows;
+  std::array<int, 9> roads;  // kinds 2..10
+  int plain;
+};
+
+class LevelRecipe : public ::testing::TestWithParam<RecipeCase> {};
+
+TEST_P(LevelRecipe, PlacesTheLevelsShareOfEveryRoadKind) {
+  const RecipeCase& rc = GetParam();
+  GameFixture g;
+  TForm1& f = g.Create();
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Generate(f, rc.level, rc.cols, rc.rows, seed);
+    const auto n = CountKinds(f);
+    EXPECT_EQ(n[0], 1);
+    int shortKinds = 0;
+    for (int k = 2; k <= 10; ++k) {
+      const int missing = rc.roads[k - 2] - n[k];
+      ASSERT_TRUE(missing == 0 || missing == 1) << "kind " << k << " seed " << seed;
+      shortKinds += missing;
+    }
+    ASSERT_LE(shortKinds, 1);
+    EXPECT_EQ(n[1], rc.plain - (shortKinds == 0 ? 1 : 0)) << "seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelRecipe,
+    ::testing::Values(RecipeCase{1, 8, 6, {5, 5, 6, 4, 4, 4, 4, 6, 6}, 4},       // 44 of 48 cells
+                      RecipeCase{16, 10, 7, {0, 0, 32, 0, 0, 0, 0, 18, 18}, 2},  // 31.5 -> 32
+                      RecipeCase{2, 8, 6, {7, 7, 5, 4, 4, 4, 4, 5, 5}, 3}));     // 7.2, 4.8, 3.84
+
+TEST(CreateMas, FullLevel5HasNoRoomLeftSoEightRoadsBecomePlain) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    Generate(f, 5, 9, 6, seed);
+    const auto n = CountKinds(f);
+    EXPECT_EQ(n[1], 8) << seed;
+    EXPECT_EQ(n[0], 1);
+  }
+}
+
+TEST(CreateMas, EmptyPlaceIsTheTopLeftCellWithNothingOnIt) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  for (uint64_t seed = 1; seed <= 30; ++seed) {
+    Generate(f, 1 + int(seed % 20), LevelTab[1 + seed % 20].Cols, LevelTab[1 + seed % 20].Rows,
+             seed);
+    const TCell& hole = *f.MasAt(1, 1);
+    EXPECT_EQ(hole.Kind, 0);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(hole.ObjX[s], 0) << "slot " << s + 1;
+    EXPECT_EQ(f.HoleX, 1);
+    EXPECT_EQ(f.HoleY, 1);
+    EXPECT_EQ(f.HoleNewX, 1);
+    EXPECT_EQ(f.HoleNewY, 1);
+  }
+}
+
+TEST(CreateMas, RoadColumnsAreFixed) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  Generate(f, 9, 11, 8, 5);
+  for (int y = 1; y <= 8; ++y) {
+    EXPECT_EQ(f.MasAt(0, y)->Kind, y == 1 ? 8 : 3) << y;
+    EXPECT_EQ(f.MasAt(12, y)->Kind, y == 1 ? 5 : y == 8 ? 6 : 3) << y;
+  }
+}
+
+TEST(CreateMas, ObjectsLieOnRoadsNeverInColumnZeroNorTopLeftAndFlagsAreCounted) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  bool rightColumnUsed = false;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    const int level = 1 + int(seed % 20);
+    Generate(f, level, LevelTab[level].Cols, LevelTab[level].Rows, seed);
+    int flags[2] = {0, 0};
+    int others = 0;
+    ForEachObject(f, [&](int x, int y, const TCell& c) {
+      EXPECT_GT(x, 0);
+      EXPECT_FALSE(x == 1 && y == 1);
+      EXPECT_GE(c.Kind, 2);
+      EXPECT_EQ(c.ObjX[2], ObjOffsetX[c.ObjKind[2]]);
+      EXPECT_EQ(c.ObjY[2], ObjOffsetY[c.ObjKind[2]]);
+      if (x == f.Cols + 1) rightColumnUsed = true;
+      if (c.ObjKind[2] == okFlag1) ++flags[0];
+      if (c.ObjKind[2] == okFlag2) ++flags[1];
+      if (c.ObjKind[2] >= okFuel && c.ObjKind[2] <= okOil) ++others;
+    });
+    const TLevel& lv = LevelTab[level];
+    EXPECT_EQ(others, lv.FuelCans + lv.Stops + lv.Oils) << level;
+    EXPECT_EQ(flags[0], f.FlagsLeft[1]);
+    EXPECT_EQ(flags[1], f.FlagsLeft[2]);
+    EXPECT_EQ(f.FlagsLeft[1], lv.Flags1) << level;
+    EXPECT_EQ(f.FlagsLeft[2], lv.Flags2) << level;
+  }
+  EXPECT_TRUE(rightColumnUsed);
+}
+
+TEST(CreateMas, DecorationsStayInTheirRanges) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  Generate(f, 12, 11, 8, 3);
+  int decorations = 0;
+  for (int x = 0; x <= 12; ++x)
+    for (int y = 1; y <= 8; ++y)
+      for (int s = 0; s < 2; ++s) {
+        const TCell& c = *f.MasAt(x, y);
+        if (c.ObjX[s] == 0) continue;
+        ++decorations;
+        EXPECT_LE(c.ObjKind[s], 1);
+        EXPECT_GE(c.ObjX[s], 2);
+        EXPECT_LE(c.ObjX[s], 61);
+        EXPECT_GE(c.ObjY[s], 2);
+        EXPECT_LE(c.ObjY[s], 71);
+      }
+  EXPECT_GT(decorations, 20);  // a third of 2 x 104 slots on average
+}
+
+TEST(CreateMas, SameSeedSameBoard) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  Generate(f, 14, 9, 8, 42);
+  TCell first[13][8];
+  std::memcpy(first, f.Mas, sizeof first);
+  Generate(f, 3, 8, 6, 1);
+  Generate(f, 14, 9, 8, 42);
+  EXPECT_EQ(std::memcmp(first, f.Mas, sizeof first), 0);
+}
+
+// Boards cut down by a small screen lack room; generation ends and skips what cannot be placed.
+struct SmallBoard {
+  int level, cols, rows;
+};
+
+class CutDownBoard : public ::testing::TestWithParam<SmallBoard> {};
+
+TEST_P(CutDownBoard, GenerationEndsWithOneEmptyPlace) {
+  const SmallBoard& b = GetParam();
+  GameFixture g;
+  TForm1& f = g.Create();
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    Generate(f, b.level, b.cols, b.rows, seed);
+    const auto n = CountKinds(f);
+    EXPECT_EQ(n[0], 1);
+    EXPECT_EQ(f.MasAt(1, 1)->Kind, 0);
+    int flags[2] = {0, 0};
+    ForEachObject(f, [&](int x, int y, const TCell& c) {
+      EXPECT_FALSE(x == 1 && y == 1);
+      EXPECT_GE(c.Kind, 2);
+      if (c.ObjKind[2] == okFlag1) ++flags[0];
+      if (c.ObjKind[2] == okFlag2) ++flags[1];
+    });
+    EXPECT_EQ(flags[0], f.FlagsLeft[1]);
+    EXPECT_EQ(flags[1], f.FlagsLeft[2]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CutDownBoard,
+                         ::testing::Values(SmallBoard{4, 8, 5}, SmallBoard{20, 3, 3},
+                                           SmallBoard{6, 2, 2}, SmallBoard{9, 1, 1},
+                                           SmallBoard{12, 8, 6}));
+
+TEST(NewGame, LevelZeroBuildsLevelOneBehindTheAboutPanel) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  f.Score = 999;
+  f.NewGame(0);
+  EXPECT_EQ(f.Level, 1);
+  EXPECT_EQ(f.Cols, 8);
+  EXPECT_EQ(f.Rows, 6);
+  EXPECT_EQ(f.Score, 0);
+  EXPECT_FLOAT_EQ(f.Fuel, 700);
+  EXPECT_EQ(f.Rejim, rjAbout);
+  EXPECT_EQ(f.Car[1].X, 0);
+  EXPECT_EQ(f.Car[1].Y, 6);
+  EXPECT_EQ(f.Car[1].Step, 12);
+  EXPECT_EQ(f.Car[2].Heading, 16);
+  EXPECT_EQ(f.Car2Delay, 0);
+  EXPECT_EQ(f.MasAt(1, 1)->Kind, 0);
+}
+
+TEST(NewGame, StopsTheTimerWhileBuildingAndStartsItAtTheEnd) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  g.plat.calls.clear();
+  f.NewGame(1);
+  ASSERT_FALSE(g.plat.calls.empty());
+  EXPECT_EQ(g.plat.calls.front(), "TimerOff");
+  EXPECT_EQ(g.plat.calls.back(), "TimerOn");
+  EXPECT_TRUE(g.plat.timerEnabled);
+  EXPECT_EQ(f.Rejim, rjPlay);
+}
+
+TEST(NewGame, FuelLeftIsScoredAndKept) {
+  struct Case {
+    int rotate;
+    float fuelLeft;
+    int bonus;
+  };
+  for (const Case c :
+       {Case{0, 123.4f, 123}, Case{1, 123.4f, 62}, Case{0, 12.5f, 12}, Case{1, 25.0f, 12}}) {
+    GameFixture g;
+    TForm1& f = g.Create();
+    f.RotateOn = c.rotate;
+    f.Score = 1000;
+    f.Fuel = c.fuelLeft;
+    f.NewGame(3);
+    EXPECT_EQ(f.Score, 1000 + c.bonus) << c.fuelLeft << " rotate " << c.rotate;
+    EXPECT_NEAR(f.Fuel, c.fuelLeft + 500, 1e-3);
+    EXPECT_EQ(f.Level, 3);
+  }
+}
+
+TEST(NewGame, LevelTwentyBringsTheSecondCarsFlags) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  f.NewGame(20);
+  EXPECT_EQ(f.Level, 20);
+  EXPECT_EQ(f.FlagsLeft[1], 6);
+  EXPECT_EQ(f.FlagsLeft[2], 24);
+  EXPECT_EQ(f.Car[2].Heading, 16);
+}
+
+TEST(NewGame, SmallScreenKeepsTheObjectCountsOfTheLevel) {
+  GameFixture g(800, 600);
+  TForm1& f = g.Create();
+  f.NewGame(9);
+  EXPECT_LE(f.Cols, 8);
+  EXPECT_LE(f.Rows, 6);
+  EXPECT_EQ(f.FlagsLeft[1], 20);
+  EXPECT_EQ(f.Rejim, rjPlay);
+}
+
+TEST(NewGame, NarrowScreenSaysItIsTooSmall) {
+  GameFixture g(640, 480);
+  TForm1& f = g.Create();
+  f.NewGame(1);
+  EXPECT_LT(f.WinW, 800);
+  EXPECT_EQ(f.Rejim, rjScreenTooSmall);
+}
