@@ -1,1 +1,233 @@
-// The SDL2 platform (placeholder until it lands).
+// The SDL2 platform's window: the shaped borderless window, its bounds and shape, the present
+// path, cursors, the tooltip and message boxes.
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_shape.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sdl/PaletteConvert.h"
+#include "platform/sdl/SdlCursor.h"
+#include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/ShapeMask.h"
+
+namespace vortago {
+namespace {
+
+// The size the window has before the game first sizes it.
+constexpr int kFirstWidth = 800;
+constexpr int kFirstHeight = 610;
+
+SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* area, void* data) {
+  auto* platform = static_cast<SdlPlatform*>(data);
+  return platform->IsCaptionAt(area->x, area->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+// The mask as an ARGB surface: opaque inside, transparent outside. A mask with nothing inside
+// (no outline could be traced) keeps the whole rectangle, so the window never disappears.
+SDL_Surface* MakeShapeSurface(const std::vector<PlatformPoint>& polygon, int width, int height) {
+  std::vector<uint8_t> mask = RasterizePolygonMask(polygon, width, height);
+  if (std::find(mask.begin(), mask.end(), uint8_t(1)) == mask.end())
+    std::fill(mask.begin(), mask.end(), uint8_t(1));
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  for (int y = 0; y < height; ++y) {
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < width; ++x)
+      row[x] = mask[size_t(y) * size_t(width) + size_t(x)] ? 0xFFFFFFFFu : 0u;
+  }
+  return surface;
+}
+
+bool SamePoints(const std::vector<PlatformPoint>& a, const std::vector<PlatformPoint>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& p, auto& q) {
+           return p.X == q.X && p.Y == q.Y;
+         });
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+  audio.Shutdown();
+  tooltip.Destroy();
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  if (handCursor) SDL_FreeCursor(handCursor);
+  if (arrowCursor) SDL_FreeCursor(arrowCursor);
+  if (videoStarted) SDL_Quit();
+}
+
+bool SdlPlatform::Init(const std::string& caption, std::string& error) {
+  // Without this the renderer makes SDL recreate the X window and the shape is lost; it also
+  // makes the software present much faster.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Audio is opened later by the sound system, so a missing sound card cannot stop the game.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  videoStarted = true;
+  if (!CreateMainWindow(caption, error)) return false;
+  SDL_StopTextInput();
+  arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  handCursor = CreateHandCursor();
+  return true;
+}
+
+bool SdlPlatform::CreateMainWindow(const std::string& caption, std::string& error) {
+  const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  bounds = {(ScreenWidth() - kFirstWidth) / 2, (ScreenHeight() - kFirstHeight) / 2, kFirstWidth,
+            kFirstHeight};
+  window = SDL_CreateShapedWindow(caption.c_str(), 0, 0, kFirstWidth, kFirstHeight, flags);
+  shaped = window != nullptr;
+  if (!window)  // no shaping here (Wayland, some X servers): a plain rectangular window
+    window = SDL_CreateWindow(caption.c_str(), bounds.left, bounds.top, kFirstWidth, kFirstHeight,
+                              flags);
+  if (!window) {
+    error = SDL_GetError();
+    return false;
+  }
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowHitTest(window, HitTest, this);
+  return true;
+}
+
+uint32_t SdlPlatform::MainWindowId() const { return window ? SDL_GetWindowID(window) : 0; }
+
+int SdlPlatform::ScreenWidth() {
+  SDL_DisplayMode mode;
+  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  return SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.w : kFirstWidth;
+}
+
+int SdlPlatform::ScreenHeight() {
+  SDL_DisplayMode mode;
+  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  return SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.h : kFirstHeight;
+}
+
+// Size first; a shaped window is parked off-screen by a new size until its next shape, so it is
+// placed only once the shape fits (SetWindowRegion follows).
+void SdlPlatform::SetWindowBounds(int left, int top, int width, int height) {
+  bounds = {left, top, std::max(width, 1), std::max(height, 1)};
+  if (!window) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w != bounds.width || h != bounds.height) {
+    SDL_SetWindowSize(window, bounds.width, bounds.height);
+    shapeValid = false;
+  }
+  if (!shaped || shapeValid) SDL_SetWindowPosition(window, left, top);
+}
+
+void SdlPlatform::SetWindowRegion(const std::vector<PlatformPoint>& polygon) {
+  if (!window || !shaped) return;
+  if (!shapeValid || !SamePoints(polygon, appliedPolygon)) ApplyShape(polygon);
+  // Placed explicitly: SDL itself would not place a window at x = 0 or y = 0.
+  SDL_SetWindowPosition(window, bounds.left, bounds.top);
+}
+
+void SdlPlatform::ApplyShape(const std::vector<PlatformPoint>& polygon) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_Surface* surface = MakeShapeSurface(polygon, w, h);
+  if (!surface) return;
+  SDL_WindowShapeMode mode;
+  mode.mode = ShapeModeBinarizeAlpha;
+  mode.parameters.binarizationCutoff = 128;
+  if (SDL_SetWindowShape(window, surface, &mode) == 0) {
+    shapeValid = true;
+    appliedPolygon = polygon;
+  }
+  SDL_FreeSurface(surface);
+}
+
+PlatformPoint SdlPlatform::WindowPosition() { return {bounds.left, bounds.top}; }
+
+void SdlPlatform::Invalidate() { invalidated = true; }
+
+void SdlPlatform::Minimize() {
+  if (window) SDL_MinimizeWindow(window);
+}
+
+void SdlPlatform::Close() { closeRequested = true; }
+
+void SdlPlatform::SetCursor(CursorShape c) {
+  if (c == cursorShown) return;
+  SDL_Cursor* cursor = c == CursorShape::Hand ? handCursor : arrowCursor;
+  if (!cursor) return;
+  SDL_SetCursor(cursor);
+  cursorShown = c;
+}
+
+// Without a window manager the tooltip window takes the keyboard focus: it goes back to the
+// main window after every show and hide.
+void SdlPlatform::ShowTooltip(const std::string& text1251, int left, int top, int width,
+                              int height) {
+  if (tooltip.Show(text1251, left, top, width, height)) GiveFocusBack();
+}
+
+void SdlPlatform::HideTooltip() {
+  if (!tooltip.Visible()) return;
+  tooltip.Hide();
+  GiveFocusBack();
+  invalidated = true;
+}
+
+void SdlPlatform::GiveFocusBack() {
+  if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN)) SDL_SetWindowInputFocus(window);
+}
+
+void SdlPlatform::MessageBox(const std::string& textUtf8, const std::string& captionUtf8) {
+  ShowMessageBox(textUtf8, captionUtf8, window, videoStarted);
+}
+
+bool SdlPlatform::EnsureTexture(int width, int height) {
+  if (texture && textureWidth == width && textureHeight == height) return true;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              width, height);
+  textureWidth = texture ? width : 0;
+  textureHeight = texture ? height : 0;
+  return texture != nullptr;
+}
+
+void SdlPlatform::Present(const uint8_t* pixels, int pitch, int width, int height,
+                          const uint32_t* pal) {
+  if (!renderer || !pixels || !pal || width <= 0 || height <= 0) return;
+  if (!tableValid || std::memcmp(palette, pal, sizeof palette) != 0) {
+    std::memcpy(palette, pal, sizeof palette);
+    MakeArgbTable(palette, argbTable);
+    tableValid = true;
+  }
+  if (!EnsureTexture(width, height)) return;
+  frame.resize(size_t(width) * size_t(height));
+  ConvertIndexedToArgb(pixels, pitch, width, height, argbTable, frame.data());
+  SDL_UpdateTexture(texture, nullptr, frame.data(), width * 4);
+  const SDL_Rect where{0, 0, width, height};
+  SDL_RenderCopy(renderer, texture, nullptr, &where);
+  SDL_RenderPresent(renderer);
+}
+
+bool SdlPlatform::GetCursorPos(PlatformPoint& p) {
+  if (!videoStarted) return false;
+  SDL_GetGlobalMouseState(&p.X, &p.Y);
+  return true;
+}
+
+AudioSystem& SdlPlatform::Audio() { return audio; }
+
+bool SdlPlatform::IsCaptionAt(int x, int y) { return running && running->IsCaption(x, y); }
+
+}  // namespace vortago

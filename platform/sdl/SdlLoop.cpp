@@ -1,0 +1,141 @@
+// The SDL2 platform's message loop: the 50 ms timer on a fixed deadline, keys, mouse buttons,
+// double clicks, repaints and the ends of sounds, all on the one main thread.
+#include <SDL.h>
+
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace vortago {
+namespace {
+
+constexpr uint64_t kTickMs = 50;
+// Behind by more than this (the machine slept, a debugger stopped us): start counting afresh
+// instead of running the missed ticks in a burst.
+constexpr uint64_t kMaxLagMs = 1000;
+
+bool ToButton(uint8_t sdlButton, MouseButton& button) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      button = MouseButton::Left;
+      return true;
+    case SDL_BUTTON_RIGHT:
+      button = MouseButton::Right;
+      return true;
+    case SDL_BUTTON_MIDDLE:
+      button = MouseButton::Middle;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void SdlPlatform::SetTimerEnabled(bool on) { timerOn = on; }
+bool SdlPlatform::TimerEnabled() { return timerOn; }
+
+void SdlPlatform::Run(PlatformEvents& events) {
+  running = &events;
+  if (window) {
+    if (shaped && !shapeValid) ApplyShape({});  // never given a shape: the whole rectangle
+    SDL_ShowWindow(window);
+    SDL_SetWindowPosition(window, bounds.left, bounds.top);
+  }
+  uint64_t next = NowMs() + kTickMs;
+  while (!closeRequested) {
+    const uint64_t now = NowMs();
+    if (now >= next) {
+      next = now - next > kMaxLagMs ? now + kTickMs : next + kTickMs;
+      if (timerOn) events.OnTimer();
+      PaintIfInvalid(events);
+      continue;
+    }
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, int(next - now))) continue;
+    Dispatch(events, e);
+    while (!closeRequested && SDL_PollEvent(&e)) Dispatch(events, e);
+    if (!closeRequested) PaintIfInvalid(events);
+  }
+  events.OnClose();
+  running = nullptr;
+  tooltip.Hide();
+  if (window) SDL_HideWindow(window);
+}
+
+void SdlPlatform::PaintIfInvalid(PlatformEvents& events) {
+  if (!invalidated) return;
+  invalidated = false;
+  events.OnPaint();
+}
+
+void SdlPlatform::Dispatch(PlatformEvents& events, const SDL_Event& e) {
+  const uint32_t soundDone = SdlAudio::FinishedEventType();
+  if (soundDone != 0 && e.type == soundDone) {
+    events.OnSoundDone(e.user.code);
+    return;
+  }
+  switch (e.type) {
+    case SDL_QUIT:
+      closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      OnWindowEvent(e);
+      break;
+    case SDL_KEYDOWN: {
+      // Keys count whatever window they were sent to (the tooltip may hold the focus), and a
+      // held key repeats as new presses.
+      const int vk = ScancodeToVirtualKey(e.key.keysym.scancode);
+      if (vk != 0) events.OnKeyDown(vk, ModifiersToShift(e.key.keysym.mod));
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      OnMouseButton(events, e);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::OnWindowEvent(const SDL_Event& e) {
+  if (tooltip.Owns(e.window.windowID)) {
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) tooltip.Redraw();
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) GiveFocusBack();
+    return;
+  }
+  if (e.window.windowID != MainWindowId()) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      invalidated = true;
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      // A shaped window waiting for its shape is parked off-screen: not where the game put it.
+      if (!shaped || shapeValid) {
+        bounds.left = e.window.data1;
+        bounds.top = e.window.data2;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// A second click (SDL counts them) is a double click, reported after its button-down.
+void SdlPlatform::OnMouseButton(PlatformEvents& events, const SDL_Event& e) {
+  if (e.button.windowID != MainWindowId()) return;
+  MouseButton button;
+  if (!ToButton(e.button.button, button)) return;
+  const unsigned shift = ModifiersToShift(uint16_t(SDL_GetModState()));
+  if (e.type == SDL_MOUSEBUTTONUP) {
+    events.OnMouseUp(button, shift, e.button.x, e.button.y);
+    return;
+  }
+  events.OnMouseDown(button, shift, e.button.x, e.button.y);
+  if (button == MouseButton::Left && e.button.clicks >= 2 && e.button.clicks % 2 == 0)
+    events.OnDblClick();
+}
+
+}  // namespace vortago

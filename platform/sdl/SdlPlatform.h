@@ -1,0 +1,108 @@
+// The platform on SDL2: a borderless shaped window, the 50 ms timer loop, keys and mouse, the
+// present path, cursors, the tooltip, message boxes, files and the settings store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlTooltip.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace vortago {
+
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+  ~SdlPlatform() override;
+
+  // Starts SDL video and makes the main window (hidden until Run) with its caption; false and a
+  // message when there is no display.
+  bool Init(const std::string& caption, std::string& error);
+  // Whether the window's shape is really cut out (false on the rectangular fallback).
+  bool Shaped() const { return shaped; }
+
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  void SetWindowBounds(int left, int top, int width, int height) override;
+  void SetWindowRegion(const std::vector<PlatformPoint>& polygon) override;
+  PlatformPoint WindowPosition() override;
+  void Invalidate() override;
+  void Minimize() override;
+  void Close() override;
+  void SetCursor(CursorShape c) override;
+  void ShowTooltip(const std::string& text1251, int left, int top, int width, int height) override;
+  void HideTooltip() override;
+  void MessageBox(const std::string& textUtf8, const std::string& captionUtf8) override;
+  void Present(const uint8_t* pixels, int pitch, int width, int height,
+               const uint32_t* palette) override;
+  bool GetCursorPos(PlatformPoint& p) override;
+  void SetTimerEnabled(bool on) override;
+  bool TimerEnabled() override;
+  uint64_t NowMs() override;
+  uint64_t ClockSeed() override;
+  AudioSystem& Audio() override;
+  std::vector<std::string> ListFiles(const std::string& dir, const std::string& ext) override;
+  bool ReadSetting(const std::string& key, const std::string& subkey, const std::string& name,
+                   std::string& value) override;
+  void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
+                    const std::string& value) override;
+  void Run(PlatformEvents& events) override;
+
+  // Drag rule of the window (called by SDL's hit test while events are pumped).
+  bool IsCaptionAt(int x, int y);
+
+ private:
+  struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+
+  bool CreateMainWindow(const std::string& caption, std::string& error);
+  void ApplyShape(const std::vector<PlatformPoint>& polygon);
+  bool SameAppliedShape(const std::vector<PlatformPoint>& polygon) const;
+  bool EnsureTexture(int width, int height);
+  void Dispatch(PlatformEvents& events, const SDL_Event& e);
+  void OnWindowEvent(const SDL_Event& e);
+  void OnMouseButton(PlatformEvents& events, const SDL_Event& e);
+  void PaintIfInvalid(PlatformEvents& events);
+  void GiveFocusBack();
+  uint32_t MainWindowId() const;
+
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  SDL_Cursor* arrowCursor = nullptr;
+  SDL_Cursor* handCursor = nullptr;
+  CursorShape cursorShown = CursorShape::Arrow;
+
+  bool shaped = false;      // made with SDL_CreateShapedWindow
+  bool shapeValid = false;  // the shape on the window fits its current size
+  std::vector<PlatformPoint> appliedPolygon;
+  Bounds bounds;
+
+  uint32_t palette[256] = {};
+  uint32_t argbTable[256] = {};
+  bool tableValid = false;
+  std::vector<uint32_t> frame;
+
+  bool timerOn = false;
+  bool invalidated = false;
+  bool closeRequested = false;
+  PlatformEvents* running = nullptr;  // the game while Run is active
+
+  SdlTooltip tooltip;
+  SdlAudio audio;
+};
+
+}  // namespace vortago
