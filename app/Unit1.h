@@ -210,7 +210,6 @@ class TForm1 : public PlatformEvents {
   void DrawInWin(int n);
   void DrawMessageWindow();            // the banner text of the current mode
   bool InHandArea(int x, int y) const; // the open panel's hand areas
-  void DrawModePanel();  // the current mode's frame and its panel or message window
   void CentredText(int Y, TColor color, const std::string& text1251);  // shadowed, centred
   void DrawHelpPanel();
   void DrawSavePanel();

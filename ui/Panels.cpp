@@ -8,22 +8,6 @@ namespace vortago {
 
 namespace {
 
-struct ModeFrame {
-  TRejim mode;
-  int top, columns, rows;
-  int panel;  // DrawInWin number; 0 = a message window
-};
-
-// The frame of every mode that shows a panel or a message window over the board.
-constexpr ModeFrame kModeFrames[] = {
-    {rjPause, 250, 6, 2, 0},      {rjRecords, 120, 16, 10, 25},
-    {rjHelp, 40, 20, 14, 20},     {rjGameOver, 250, 6, 2, 0},
-    {rjLevelDone, 250, 6, 2, 0},  {rjSave, 120, 6, 11, 23},
-    {rjLoad, 120, 6, 11, 24},     {rjScreenTooSmall, 250, 6, 2, 0},
-    {rjSettings, 200, 16, 6, 11}, {rjRecordEntry, 120, 16, 10, 26},
-    {rjAllDone, 200, 16, 6, 27},  {rjAbout, 150, 20, 8, 28},
-};
-
 constexpr int kHelpVisibleLines = 22;
 constexpr int kDotsWidth = 225;   // the dots of a best-result row lead up to here
 constexpr int kMaxRowText = 256;  // a guard for a canvas that measures nothing
@@ -34,19 +18,6 @@ bool Inside(int v, int lo, int hi) { return lo < v && v < hi; }
 std::string Tick(int32_t option) { return option == 1 ? Texts().Ticked : Texts().Unticked; }
 
 }  // namespace
-
-void TForm1::DrawModePanel() {
-  for (const ModeFrame& f : kModeFrames) {
-    if (f.mode != Rejim) continue;
-    if (Rejim == rjAllDone) Car[1].Heading = (Car[1].Heading + 1) % 16;  // the cars spin
-    DrawWin(0, f.top, f.columns, f.rows);
-    if (f.panel == 0)
-      DrawMessageWindow();
-    else
-      DrawInWin(f.panel);
-    return;
-  }
-}
 
 void TForm1::DrawInWin(int n) {
   if (!Surface) return;
