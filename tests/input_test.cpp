@@ -73,7 +73,7 @@ TEST_F(Input, SavePanelTakesOnlyCapitalsDigitsAndSpaces) {
   StartLevelOne();
   f.SetREJIM(rjSave);
   f.SlotNameEdit.clear();
-  for (int code : {'A', 97, '7', ' ', 189, VK_LEFT, 'Q'}) Key(code);
+  for (int code : {int('A'), 97, int('7'), int(' '), 189, int(VK_LEFT), int('Q')}) Key(code);
   EXPECT_EQ(f.SlotNameEdit, "A7 Q");
   Key(VK_BACK);
   EXPECT_EQ(f.SlotNameEdit, "A7 ");
