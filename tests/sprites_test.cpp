@@ -1,0 +1,425 @@
+// The sprite sheet: image makers, blitters and their bounds, anchors, hit tests and the sheet file.
+#include "graphics/Sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vortago {
+namespace {
+
+std::unique_ptr<TDrawSurface> MakeSurface(int w, int h, TPixelFormat f = pf8bit) {
+  auto s = std::make_unique<TDrawSurface>();
+  s->SetWidth(w);
+  s->SetHeight(h);
+  s->SetPixelFormat(f);
+  return s;
+}
+
+// A 5 x 4 picture on key colour 0: pixel (x, y) is 10 * y + x + 1, except three key pixels.
+std::unique_ptr<TBitmap> Picture8() {
+  auto b = std::make_unique<TBitmap>();
+  b->SetPixelFormat(pf8bit);
+  b->SetWidth(5);
+  b->SetHeight(4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) b->ScanLine(y)[x] = uint8_t(10 * y + x + 1);
+  b->ScanLine(0)[0] = b->ScanLine(1)[2] = b->ScanLine(3)[4] = 0;
+  return b;
+}
+
+TSpriteImage* Image8() { return MakeImage8(*Picture8(), {0, 0, 5, 4}, {0, 0}); }
+
+// A record from raw run bytes; the size is computed unless given.
+struct TRunSpec {
+  uint8_t X, Skip, Len;
+};
+std::string RecordBytes(uint8_t format, uint32_t w, uint32_t h, const std::vector<TRunSpec>& runs,
+                        int sizeAdjust = 0) {
+  const int bpp = format == 6 ? 3 : 1;
+  std::string body;
+  for (const TRunSpec& r : runs) {
+    body += char(r.X);
+    body += char(r.Skip);
+    body += char(r.Len);
+    body += std::string(size_t(r.Len) * bpp, '\x2A');
+  }
+  if (format == 6) body += '\0';
+  TSpriteImage head{};
+  head.Size = uint32_t(int(sizeof head + body.size()) + sizeAdjust);
+  head.Format = format;
+  head.RunCount = uint32_t(runs.size());
+  head.Width = w;
+  head.Height = h;
+  return std::string(reinterpret_cast<const char*>(&head), sizeof head) + body;
+}
+
+TSpriteImage* ImageFromBytes(const std::string& bytes) {
+  TSpriteImage* p = AllocImage(uint32_t(bytes.size()));
+  std::memcpy(p, bytes.data(), bytes.size());
+  return p;
+}
+
+int CountNonZero(const TDrawSurface& s) {
+  int n = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width() * s.Bitmap().BytesPerPixel(); ++x) n += s.Rows()[y][x] != 0;
+  return n;
+}
+
+TEST(ImageMakers, CutRunsAroundTheKeyColour) {
+  TSpriteImage* p = Image8();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Format, 3);
+  EXPECT_EQ(p->Width, 5u);
+  EXPECT_EQ(p->Height, 4u);
+  EXPECT_EQ(p->RunCount, 5u);  // rows 0, 2 and 3 one run each; row 1 split by a key pixel
+  EXPECT_EQ(p->Size, 20u + 5 * 3 + 17);
+  EXPECT_TRUE(ValidImage(p, p->Size));
+  const uint8_t* run = reinterpret_cast<const uint8_t*>(p) + 20;
+  EXPECT_EQ(run[0], 1);  // X of the first run
+  EXPECT_EQ(run[1], 0);  // row 0
+  EXPECT_EQ(run[2], 4);
+  EXPECT_EQ(run[3], 2);
+  FreeImage(p);
+}
+
+TEST(ImageMakers, SkipCountsTheRowsFromTheLastRun) {
+  TBitmap b;
+  b.SetPixelFormat(pf8bit);
+  b.SetWidth(3);
+  b.SetHeight(5);
+  b.ScanLine(1)[2] = 7;
+  b.ScanLine(4)[0] = b.ScanLine(4)[2] = 8;
+  TSpriteImage* p = MakeImage8(b, {0, 0, 3, 5}, {0, 0});
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->RunCount, 3u);
+  const uint8_t* r = reinterpret_cast<const uint8_t*>(p) + 20;
+  const uint8_t want[] = {2, 1, 1, 7, 0, 3, 1, 8, 2, 0, 1, 8};
+  for (size_t i = 0; i < sizeof want; ++i) EXPECT_EQ(r[i], want[i]) << i;
+  FreeImage(p);
+}
+
+TEST(ImageMakers, SizeLimitsAndFormats) {
+  TBitmap b8, b24;
+  b8.SetPixelFormat(pf8bit);
+  b24.SetPixelFormat(pf24bit);
+  for (TBitmap* b : {&b8, &b24}) {
+    b->SetWidth(300);
+    b->SetHeight(300);
+  }
+  TSpriteImage* big8 = MakeImage8(b8, {0, 0, 255, 255}, {0, 0});
+  ASSERT_NE(big8, nullptr);
+  EXPECT_EQ(big8->RunCount, 0u);  // all key colour
+  FreeImage(big8);
+  EXPECT_EQ(MakeImage8(b8, {0, 0, 256, 10}, {0, 0}), nullptr);
+  EXPECT_EQ(MakeImage24(b24, {0, 0, 255, 255}, {0, 0}), nullptr);
+  EXPECT_EQ(MakeImage24(b24, {0, 0, 10, 255}, {0, 0}), nullptr);
+  TSpriteImage* big24 = MakeImage24(b24, {0, 0, 254, 254}, {299, 299});
+  ASSERT_NE(big24, nullptr);
+  EXPECT_EQ(big24->Size, 21u);  // the spare byte
+  FreeImage(big24);
+  EXPECT_EQ(MakeImage8(b24, {0, 0, 4, 4}, {0, 0}), nullptr);
+  EXPECT_EQ(MakeImage24(b8, {0, 0, 4, 4}, {0, 0}), nullptr);
+  EXPECT_EQ(MakeImage8(b8, {290, 0, 310, 4}, {0, 0}), nullptr);  // outside the bitmap
+}
+
+TEST(ImageMakers, KeyPointOutsideTheBitmapMakesEveryPixelOpaque) {
+  TSpriteImage* p = MakeImage8(*Picture8(), {0, 0, 5, 4}, {-1, 0});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->RunCount, 4u);
+  FreeImage(p);
+}
+
+TEST(Sprite, AddFromBitmapCountsAFrameEvenForARefusedPicture) {
+  TSprite sheet;
+  auto pic = Picture8();
+  sheet.AddFromBitmap(*pic, {0, 0, 5, 4}, {0, 0});
+  sheet.AddFromBitmap(*pic, {0, 0, 300, 4}, {0, 0});
+  TBitmap device;  // no maker for this format
+  sheet.AddFromBitmap(device, {0, 0, 1, 1}, {0, 0});
+  EXPECT_EQ(sheet.Count(), 2);
+  EXPECT_EQ(sheet.Frames(), 2);
+  EXPECT_NE(sheet.Item(0), nullptr);
+  EXPECT_EQ(sheet.Item(1), nullptr);
+}
+
+TEST(Sprite, AddGrowsBySixteenAndClearKeepsTheCapacity) {
+  TSprite sheet;
+  EXPECT_EQ(sheet.Capacity(), 1);
+  for (int i = 0; i < 18; ++i) sheet.Add(i % 2 ? Image8() : nullptr);
+  EXPECT_EQ(sheet.Count(), 18);
+  EXPECT_EQ(sheet.Capacity(), 33);
+  EXPECT_EQ(sheet.Frames(), 0);
+  sheet.Clear();
+  EXPECT_EQ(sheet.Count(), 0);
+  EXPECT_EQ(sheet.Capacity(), 33);
+  EXPECT_EQ(sheet.Current(), -1);
+}
+
+TEST(Sprite, SelectStaysInsideTheFrames) {
+  TSprite sheet;
+  auto pic = Picture8();
+  for (int i = 0; i < 3; ++i) sheet.AddFromBitmap(*pic, {0, 0, 5, 4}, {0, 0});
+  struct Case {
+    int n, want;
+  } cases[] = {{0, 0}, {2, 2}, {3, -1}, {-1, -1}, {-7, -1}, {1000, -1}};
+  for (const Case& c : cases) {
+    sheet.Select(c.n);
+    EXPECT_EQ(sheet.Current(), c.want) << c.n;
+  }
+  sheet.Select(-1);
+  EXPECT_EQ(sheet.GetWidth(), 0);
+  EXPECT_EQ(sheet.GetHeight(), 0);
+  EXPECT_EQ(sheet.GetFormat(), 6);
+  auto s = MakeSurface(20, 20);
+  sheet.Draw(*s, 2, 2, 0);
+  EXPECT_EQ(CountNonZero(*s), 0);
+
+  sheet.SelectNext();
+  EXPECT_EQ(sheet.Current(), 0);  // from none to the first
+  sheet.SelectPrev();
+  EXPECT_EQ(sheet.Current(), 2);  // wraps
+  sheet.SelectNext();
+  EXPECT_EQ(sheet.Current(), 0);
+  sheet.Select(-1);
+  sheet.SelectPrev();
+  EXPECT_EQ(sheet.Current(), -1);  // from none to none
+}
+
+TEST(Blitters, PlainDrawCopiesOpaquePixelsOnly) {
+  TSprite sheet;
+  sheet.AddFromBitmap(*Picture8(), {0, 0, 5, 4}, {0, 0});
+  sheet.Select(0);
+  auto s = MakeSurface(10, 10);
+  std::memset(s->Rows()[0], 0xEE, size_t(s->Bitmap().Pitch()) * 10);
+  sheet.Draw(*s, 3, 2, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const uint8_t want = Picture8()->ScanLine(y)[x];
+      EXPECT_EQ(s->Rows()[2 + y][3 + x], want ? want : 0xEE) << x << "," << y;
+    }
+}
+
+TEST(Blitters, WholePictureBoundsForEveryMode) {
+  TSprite sheet;
+  sheet.AddFromBitmap(*Picture8(), {0, 0, 5, 4}, {0, 0});
+  sheet.Select(0);
+  struct Case {
+    int x, y;
+    bool drawn;
+  } cases[] = {{0, 0, true},   {5, 6, true},   {6, 6, false},       {5, 7, false},
+               {-1, 0, false}, {0, -1, false}, {1 << 30, 0, false}, {-(1 << 30), 3, false}};
+  for (TDrawMode mode = 0; mode < 4; ++mode)
+    for (const Case& c : cases) {
+      auto s = MakeSurface(10, 10);
+      sheet.Draw(*s, c.x, c.y, mode);
+      EXPECT_EQ(CountNonZero(*s), c.drawn ? 17 : 0) << c.x << "," << c.y << " mode " << int(mode);
+    }
+}
+
+TEST(Blitters, MirroredAndFlippedDrawsCoverTheSameRectangle) {
+  TSprite sheet;
+  auto pic = Picture8();
+  sheet.AddFromBitmap(*pic, {0, 0, 5, 4}, {0, 0});
+  sheet.Select(0);
+  for (TDrawMode mode = 0; mode < 4; ++mode) {
+    auto s = MakeSurface(12, 12);
+    sheet.Draw(*s, 4, 3, mode);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const int sx = mode & dmMirrorX ? 4 - x : x, sy = mode & dmFlipY ? 3 - y : y;
+        EXPECT_EQ(s->Rows()[3 + y][4 + x], pic->ScanLine(sy)[sx]) << int(mode);
+      }
+    EXPECT_EQ(CountNonZero(*s), 17);
+  }
+}
+
+TEST(Blitters, BlendIsFor24BitOnly) {
+  TSprite sheet;
+  sheet.AddFromBitmap(*Picture8(), {0, 0, 5, 4}, {0, 0});
+  sheet.Select(0);
+  auto s8 = MakeSurface(10, 10);
+  for (TDrawMode mode = dmBlend; mode < 8; ++mode) sheet.Draw(*s8, 1, 1, mode);
+  EXPECT_EQ(CountNonZero(*s8), 0);
+
+  TBitmap b24;
+  b24.SetPixelFormat(pf24bit);
+  b24.SetWidth(2);
+  b24.SetHeight(1);
+  b24.Canvas().SetPixel(0, 0, RGB(200, 100, 50));
+  b24.Canvas().SetPixel(1, 0, RGB(1, 2, 3));
+  TSprite sheet24;
+  sheet24.AddFromBitmap(b24, {0, 0, 2, 1}, {1, 0});
+  sheet24.Select(0);
+  auto s24 = MakeSurface(4, 4, pf24bit);
+  s24->GetCanvas().SetPixel(1, 1, RGB(100, 50, 25));
+  sheet24.Draw(*s24, 1, 1, dmBlend);
+  EXPECT_EQ(s24->GetCanvas().GetPixel(1, 1), RGB(150, 75, 37));
+  EXPECT_EQ(s24->GetCanvas().GetPixel(2, 1), 0u);  // the key pixel
+  sheet24.Draw(*s24, 2, 2, dmBlend | dmMirrorX | dmFlipY);
+  EXPECT_EQ(s24->GetCanvas().GetPixel(3, 2), RGB(100, 50, 25));
+  sheet24.Draw(*s24, 0, 3, 0);
+  EXPECT_EQ(s24->GetCanvas().GetPixel(0, 3), RGB(200, 100, 50));
+  auto s8b = MakeSurface(4, 4);
+  sheet24.Draw(*s8b, 0, 0, 0);  // a surface of another format
+  EXPECT_EQ(CountNonZero(*s8b), 0);
+}
+
+TEST(Blitters, EmptyImageIsAcceptedAndDrawsNothing) {
+  TSprite sheet;
+  sheet.Add(ImageFromBytes(RecordBytes(3, 6, 6, {})));
+  sheet.Add(ImageFromBytes(RecordBytes(3, 0, 0, {})));
+  ASSERT_NE(sheet.Item(0), nullptr);
+  ASSERT_NE(sheet.Item(1), nullptr);
+  auto s = MakeSurface(6, 6);
+  Blit8(*s, 0, 0, sheet.Item(0));
+  Blit8MirrorXFlipY(*s, 5, 5, sheet.Item(0));
+  Blit8(*s, 6, 6, sheet.Item(1));
+  EXPECT_EQ(CountNonZero(*s), 0);
+}
+
+TEST(Sprite, AnchorsMoveTheDrawPositionAndTheHitTest) {
+  struct Case {
+    uint8_t flags;
+    int left, top;
+  } cases[] = {{0, 10, 10},
+               {afRight, 5, 10},
+               {afBottom, 10, 6},
+               {afCenterX | afRight, 8, 10},
+               {afCenterY | afBottom, 10, 8},
+               {afRight | afBottom, 5, 6}};
+  for (const Case& c : cases) {
+    TSprite sheet;
+    sheet.AddFromBitmap(*Picture8(), {0, 0, 5, 4}, {0, 0});
+    sheet.SetFlags(c.flags);
+    sheet.Select(0);
+    auto s = MakeSurface(20, 20);
+    sheet.Draw(*s, 10, 10, 0);
+    EXPECT_EQ(s->Rows()[c.top][c.left + 1], 2) << int(c.flags);
+    EXPECT_EQ(CountNonZero(*s), 17);
+    // (1, 0) of the picture is opaque, (0, 0) is key, relative to the draw position.
+    EXPECT_TRUE(sheet.HitTest(c.left - 10 + 1, c.top - 10)) << int(c.flags);
+    EXPECT_FALSE(sheet.HitTest(c.left - 10, c.top - 10)) << int(c.flags);
+  }
+}
+
+TEST(ImageHit, RunsRowsAndEdges) {
+  TSpriteImage* p = Image8();
+  struct Case {
+    int x, y;
+    bool hit;
+  } cases[] = {{0, 0, false}, {1, 0, true}, {4, 0, true},  {2, 1, false}, {3, 1, true},
+               {4, 3, false}, {3, 3, true}, {5, 0, false}, {0, 4, false}, {-1, 0, false}};
+  for (const Case& c : cases) EXPECT_EQ(ImageHit(c.x, c.y, p), c.hit) << c.x << "," << c.y;
+  EXPECT_FALSE(ImageHit(0, 0, nullptr));
+  FreeImage(p);
+}
+
+TEST(SpriteFile, SaveAndLoadKeepEntriesFlagsFramesAndSelection) {
+  TSprite sheet;
+  auto pic = Picture8();
+  sheet.AddFromBitmap(*pic, {0, 0, 5, 4}, {0, 0});
+  sheet.Add(nullptr);
+  sheet.AddFromBitmap(*pic, {1, 1, 4, 3}, {0, 0});
+  TBitmap b24;
+  b24.SetPixelFormat(pf24bit);
+  b24.SetWidth(3);
+  b24.SetHeight(3);
+  b24.Canvas().SetPixel(1, 1, clRed);
+  sheet.AddFromBitmap(b24, {0, 0, 3, 3}, {0, 0});
+  sheet.SetFlags(afCenterX);
+  sheet.Select(1);
+  std::stringstream file;
+  ASSERT_TRUE(sheet.SaveToFile(file));
+
+  TSprite back;
+  ASSERT_TRUE(back.LoadFromFile(file));
+  EXPECT_EQ(back.Count(), 4);
+  EXPECT_EQ(back.Frames(), 3);
+  EXPECT_EQ(back.Current(), 1);
+  EXPECT_EQ(back.Flags(), afCenterX);
+  EXPECT_EQ(back.Item(1), nullptr);
+  for (int i : {0, 2, 3}) {
+    ASSERT_NE(back.Item(i), nullptr);
+    ASSERT_EQ(back.Item(i)->Size, sheet.Item(i)->Size);
+    EXPECT_EQ(std::memcmp(back.Item(i), sheet.Item(i), back.Item(i)->Size), 0) << i;
+  }
+}
+
+std::string SheetFile(uint32_t n, int32_t frames, int32_t current, const std::string& records) {
+  std::string f(reinterpret_cast<const char*>(&n), 4);
+  f += '\0';
+  f += std::string(reinterpret_cast<const char*>(&frames), 4);
+  f += std::string(reinterpret_cast<const char*>(&current), 4);
+  return f + records;
+}
+
+TEST(SpriteFile, FramesAndSelectionAreMadeToFit) {
+  const std::string rec = RecordBytes(3, 2, 2, {{0, 0, 2}});
+  TSprite sheet;
+  std::istringstream file(SheetFile(2, 99, 5, rec + rec));
+  ASSERT_TRUE(sheet.LoadFromFile(file));
+  EXPECT_EQ(sheet.Frames(), 2);
+  EXPECT_EQ(sheet.Current(), -1);
+  std::istringstream negative(SheetFile(1, -4, 0, rec));
+  ASSERT_TRUE(sheet.LoadFromFile(negative));
+  EXPECT_EQ(sheet.Frames(), 0);
+  EXPECT_EQ(sheet.Current(), -1);
+}
+
+TEST(SpriteFile, DamagedFilesAreRefusedAndLeaveTheSheetEmpty) {
+  const std::string good = RecordBytes(3, 4, 3, {{0, 0, 2}, {2, 0, 2}, {1, 2, 3}});
+  const struct Case {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"empty file", ""},
+      {"short header", SheetFile(1, 1, 0, "").substr(0, 7)},
+      {"missing record", SheetFile(2, 2, 0, good)},
+      {"truncated record", SheetFile(1, 1, 0, good.substr(0, good.size() - 1))},
+      {"huge count", SheetFile(0xFFFFFFF0u, 1, 0, good)},
+      {"count beyond the file", SheetFile(60000, 1, 0, good)},
+      {"size below the header", SheetFile(1, 1, 0, RecordBytes(3, 1, 1, {}, -1))},
+      {"size too large", SheetFile(1, 1, 0, RecordBytes(3, 1, 1, {{0, 0, 1}}, +1) + "x")},
+      {"huge size", SheetFile(1, 1, 0, std::string("\xFF\xFF\xFF\x7F", 4) + good)},
+      {"bad format", SheetFile(1, 1, 0, RecordBytes(4, 2, 2, {{0, 0, 1}}))},
+      {"run past the width", SheetFile(1, 1, 0, RecordBytes(3, 4, 3, {{3, 0, 2}}))},
+      {"run below the height", SheetFile(1, 1, 0, RecordBytes(3, 4, 3, {{0, 1, 1}, {0, 2, 1}}))},
+      {"run of length 0", SheetFile(1, 1, 0, RecordBytes(3, 4, 3, {{0, 0, 0}}))},
+      {"8-bit wider than 255", SheetFile(1, 1, 0, RecordBytes(3, 256, 1, {}))},
+      {"24-bit taller than 254", SheetFile(1, 1, 0, RecordBytes(6, 1, 255, {}))},
+      {"run count beyond the record", SheetFile(1, 1, 0,
+                                                [] {
+                                                  std::string r = RecordBytes(3, 4, 3, {{0, 0, 1}});
+                                                  r[8] = 2;
+                                                  return r;
+                                                }())},
+  };
+  for (const Case& c : cases) {
+    TSprite sheet;
+    sheet.AddFromBitmap(*Picture8(), {0, 0, 5, 4}, {0, 0});
+    std::istringstream file(c.file);
+    EXPECT_FALSE(sheet.LoadFromFile(file)) << c.what;
+    EXPECT_EQ(sheet.Count(), 0) << c.what;
+    EXPECT_EQ(sheet.Frames(), 0) << c.what;
+    EXPECT_EQ(sheet.Current(), -1) << c.what;
+  }
+  TSprite sheet;
+  std::istringstream file(SheetFile(1, 1, 0, good));
+  EXPECT_TRUE(sheet.LoadFromFile(file));
+}
+
+TEST(Sprite, AddRefusesAMalformedRecord) {
+  TSprite sheet;
+  sheet.Add(ImageFromBytes(RecordBytes(3, 2, 2, {{1, 0, 2}})));
+  EXPECT_EQ(sheet.Count(), 1);
+  EXPECT_EQ(sheet.Item(0), nullptr);
+}
+
+}  // namespace
+}  // namespace vortago
