@@ -1,29 +1,248 @@
-// The SDL2_mixer sound system (placeholder until it lands: no devices).
+// The SDL2_mixer sound system. Sounds play on channels of their own; the mixer's channel-finished
+// callback runs on the audio thread and only pushes an SDL event, which the main loop hands to the
+// game. Music is one MIDI file at a time through FluidSynth, pointed at a General MIDI soundfont.
 #include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace vortago {
 
-SdlAudio::SdlAudio() = default;
-SdlAudio::~SdlAudio() = default;
-uint32_t SdlAudio::FinishedEventType() { return 0; }
-void SdlAudio::Shutdown() {}
-int SdlAudio::WaveOutDevices() { return 0; }
-int SdlAudio::MidiOutDevices() { return 0; }
-bool SdlAudio::OpenMixer(std::string& error) {
-  error = "no sound";
+namespace {
+
+// Soundfonts that Debian's packages install, best first.
+const char* const kSoundFonts[] = {
+    "/usr/share/sounds/sf3/default-GM.sf3",        "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",          "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf3/MuseScore_General.sf3",
+};
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+// Any existing file in a ';'-separated list of soundfont paths.
+bool AnyFileIn(const char* list) {
+  if (list == nullptr) return false;
+  std::string paths = list;
+  for (std::size_t start = 0; start <= paths.size();) {
+    std::size_t end = std::min(paths.find(';', start), paths.size());
+    if (FileExists(paths.substr(start, end - start))) return true;
+    start = end + 1;
+  }
   return false;
 }
-bool SdlAudio::LoadWave(int, const std::vector<uint8_t>&, std::string&) { return false; }
-void SdlAudio::PlayWave(int, int) {}
-void SdlAudio::FreeWave(int) {}
-bool SdlAudio::GetWaveVolume(uint32_t&) { return false; }
-void SdlAudio::SetWaveVolume(uint32_t) {}
-bool SdlAudio::GetMidiVolume(uint32_t&) { return false; }
-void SdlAudio::SetMidiVolume(uint32_t) {}
-bool SdlAudio::MusicOpen(const std::string&) { return false; }
-void SdlAudio::MusicPlay() {}
-void SdlAudio::MusicStop() {}
-AudioSystem::MusicMode SdlAudio::GetMusicMode() { return MusicMode::NotReady; }
-int SdlAudio::MusicError() { return 1; }
+
+// A 16-bit-per-channel volume pair to the mixer's 0..128: the louder channel counts.
+int MixerLevel(uint32_t v) {
+  const uint32_t loud = std::max(v & 0xFFFFu, v >> 16);
+  return int(std::lround(loud * double(MIX_MAX_VOLUME) / 65535.0));
+}
+
+void ChannelFinished(int channel) {  // audio thread: only hand the news to the main loop
+  SDL_Event e{};
+  e.type = SdlAudio::FinishedEventType();
+  e.user.code = channel;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() = default;
+SdlAudio::~SdlAudio() { Shutdown(); }
+
+uint32_t SdlAudio::FinishedEventType() {
+  static const uint32_t type = SDL_RegisterEvents(1);
+  return type;
+}
+
+bool SdlAudio::StartSubsystem() {
+  if (FSubsystem) return true;
+  if (FSubsystemFailed) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+    FSubsystemFailed = true;
+    FDeviceError = SDL_GetError();
+    return false;
+  }
+  FSubsystem = true;
+  return true;
+}
+
+bool SdlAudio::OpenDevice(std::string& error) {
+  if (FDeviceOpen) return true;
+  if (!FDeviceError.empty() || !StartSubsystem()) {  // a device that failed once stays failed
+    error = "Cannot open the sound device: " + FDeviceError;
+    return false;
+  }
+  FinishedEventType();  // registered here, on the main thread
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    FDeviceError = Mix_GetError();
+    if (FDeviceError.empty()) FDeviceError = "unknown error";
+    error = "Cannot open the sound device: " + FDeviceError;
+    return false;
+  }
+  FDeviceOpen = true;
+  Mix_AllocateChannels(kChannels);
+  Mix_ChannelFinished(ChannelFinished);
+  ApplyVolumes();
+  return true;
+}
+
+void SdlAudio::ApplyVolumes() {
+  if (!FDeviceOpen) return;
+  Mix_Volume(-1, MixerLevel(FWaveVolume));
+  Mix_VolumeMusic(MixerLevel(FMidiVolume));
+}
+
+void SdlAudio::ChooseSoundFont() {
+  if (FSoundFontChosen) return;
+  FSoundFontChosen = true;
+  if (EnvSet("SDL_SOUNDFONTS") || EnvSet("TIMIDITY_CFG")) return;  // the user's own choice
+  for (const char* path : kSoundFonts)
+    if (FileExists(path)) {
+      FSoundFont = path;
+      Mix_SetSoundFonts(path);
+      return;
+    }
+}
+
+bool SdlAudio::MidiAvailable() {
+  if (!FMidiChecked) {
+    FMidiChecked = true;
+    ChooseSoundFont();
+    FMidiInit = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
+  }
+  if (!FMidiInit) return false;
+  const char* cfg = std::getenv("TIMIDITY_CFG");
+  return AnyFileIn(Mix_GetSoundFonts()) || (cfg != nullptr && FileExists(cfg));
+}
+
+void SdlAudio::Shutdown() {
+  if (FDeviceOpen) {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+  }
+  CloseMusic();
+  for (int slot = 0; slot < kSlots; ++slot) FreeWave(slot);
+  if (FDeviceOpen) Mix_CloseAudio();
+  FDeviceOpen = false;
+  if (FMidiInit) Mix_Quit();
+  FMidiInit = false;
+  FMidiChecked = false;
+  if (FSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+  FSubsystem = false;
+}
+
+int SdlAudio::WaveOutDevices() {
+  if (FDeviceOpen) return 1;
+  if (!StartSubsystem()) return 0;
+  const int n = SDL_GetNumAudioDevices(0);
+  return n < 0 ? 1 : n;  // -1: the driver cannot list its devices, but the default one may work
+}
+
+int SdlAudio::MidiOutDevices() { return WaveOutDevices() > 0 && MidiAvailable() ? 1 : 0; }
+
+bool SdlAudio::OpenMixer(std::string& error) { return OpenDevice(error); }
+
+bool SdlAudio::LoadWave(int slot, const std::vector<uint8_t>& riff, std::string& error) {
+  if (slot < 0 || slot >= kSlots) {
+    error = "Sound slot out of range";
+    return false;
+  }
+  if (!OpenDevice(error)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(riff.data(), int(riff.size()));
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (chunk == nullptr) {
+    error = std::string("Cannot load the sound: ") + Mix_GetError();
+    return false;
+  }
+  FreeWave(slot);
+  FChunks[slot] = chunk;
+  return true;
+}
+
+void SdlAudio::PlayWave(int channel, int slot) {
+  if (!FDeviceOpen || channel < 0 || channel >= kChannels || slot < 0 || slot >= kSlots ||
+      FChunks[slot] == nullptr)
+    return;
+  Mix_PlayChannel(channel, FChunks[slot], 0);
+}
+
+void SdlAudio::FreeWave(int slot) {
+  if (slot < 0 || slot >= kSlots || FChunks[slot] == nullptr) return;
+  Mix_FreeChunk(FChunks[slot]);  // halts the channels that still play it
+  FChunks[slot] = nullptr;
+}
+
+bool SdlAudio::GetWaveVolume(uint32_t& v) {
+  v = FWaveVolume;
+  return true;
+}
+
+void SdlAudio::SetWaveVolume(uint32_t v) {
+  FWaveVolume = v;
+  if (FDeviceOpen) Mix_Volume(-1, MixerLevel(v));
+}
+
+bool SdlAudio::GetMidiVolume(uint32_t& v) {
+  v = FMidiVolume;
+  return true;
+}
+
+void SdlAudio::SetMidiVolume(uint32_t v) {
+  FMidiVolume = v;
+  if (FDeviceOpen) Mix_VolumeMusic(MixerLevel(v));
+}
+
+void SdlAudio::CloseMusic() {
+  if (FMusic == nullptr) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(FMusic);
+  FMusic = nullptr;
+  FMusicStarted = false;
+}
+
+bool SdlAudio::MusicOpen(const std::string& path) {
+  CloseMusic();
+  FMusicError = 1;
+  std::string error;
+  if (!MidiAvailable() || !OpenDevice(error)) return false;
+  FMusic = Mix_LoadMUS(path.c_str());
+  if (FMusic == nullptr) return false;
+  FMusicError = 0;
+  return true;
+}
+
+void SdlAudio::MusicPlay() {
+  if (FMusic == nullptr) {
+    FMusicError = 1;
+    return;
+  }
+  FMusicStarted = true;
+  FMusicError = Mix_PlayMusic(FMusic, 1) == 0 ? 0 : 1;
+}
+
+void SdlAudio::MusicStop() {
+  if (FMusic != nullptr) Mix_HaltMusic();
+}
+
+AudioSystem::MusicMode SdlAudio::GetMusicMode() {
+  if (FMusic == nullptr) return MusicMode::NotReady;
+  if (Mix_PlayingMusic()) return Mix_PausedMusic() ? MusicMode::Paused : MusicMode::Playing;
+  return FMusicStarted ? MusicMode::Stopped : MusicMode::Open;
+}
+
+int SdlAudio::MusicError() { return FMusicError; }
 
 }  // namespace vortago

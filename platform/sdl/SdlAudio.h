@@ -1,10 +1,14 @@
 // The sound system on SDL2_mixer: one channel per sound, the end of a channel posted to the main
-// loop as an SDL user event, and MIDI music.
+// loop as an SDL user event, and MIDI music through the mixer's MIDI decoder.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Platform.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace vortago {
 
@@ -12,11 +16,15 @@ class SdlAudio : public AudioSystem {
  public:
   SdlAudio();
   ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
 
   // The SDL event type that carries "channel ended" (event.user.code = the channel).
   static uint32_t FinishedEventType();
-  // Closes the mixer and the audio subsystem (at exit).
+  // Closes the mixer and the audio subsystem (at exit). Safe to call more than once.
   void Shutdown();
+  // The soundfont handed to the MIDI decoder, empty when the user's own setting is used.
+  const std::string& SoundFont() const { return FSoundFont; }
 
   int WaveOutDevices() override;
   int MidiOutDevices() override;
@@ -33,6 +41,32 @@ class SdlAudio : public AudioSystem {
   void MusicStop() override;
   MusicMode GetMusicMode() override;
   int MusicError() override;
+
+ private:
+  static constexpr int kSlots = 16;
+  static constexpr int kChannels = 16;
+
+  bool StartSubsystem();                // the SDL audio subsystem, once
+  bool OpenDevice(std::string& error);  // the mixer's output device, shared by sounds and music
+  void ChooseSoundFont();
+  bool MidiAvailable();
+  void CloseMusic();
+  void ApplyVolumes();
+
+  bool FSubsystem = false;
+  bool FSubsystemFailed = false;
+  bool FDeviceOpen = false;
+  bool FMidiChecked = false;
+  bool FMidiInit = false;
+  bool FSoundFontChosen = false;
+  std::string FSoundFont;
+  std::string FDeviceError;
+  Mix_Chunk* FChunks[kSlots] = {};
+  _Mix_Music* FMusic = nullptr;
+  bool FMusicStarted = false;
+  int FMusicError = 0;
+  uint32_t FWaveVolume = 0xFFFFFFFFu;
+  uint32_t FMidiVolume = 0xFFFFFFFFu;
 };
 
 }  // namespace vortago

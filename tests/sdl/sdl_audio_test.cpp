@@ -1,0 +1,140 @@
+// The SDL2_mixer sound system on SDL's dummy audio driver: the mixer opens, a sound's end comes
+// back as the finished event with its channel, and a small MIDI file plays and is followed by the
+// next piece when it ends.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "platform/sdl/SdlAudio.h"
+#include "tests/TestSupport.h"
+
+using namespace vortago;
+using vortago::test::CopyDataFiles;
+using vortago::test::TempDir;
+
+namespace {
+
+// Runs before any test: no real sound card is touched.
+const bool kDummyDriver = [] { return ::setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }();
+
+// The SDL sound system, counting the pieces of music it was asked to open.
+class CountingAudio : public SdlAudio {
+ public:
+  int opens = 0;
+  bool MusicOpen(const std::string& path) override {
+    ++opens;
+    return SdlAudio::MusicOpen(path);
+  }
+};
+
+// The headless platform with the real SDL sound system in place of the recording one.
+class SdlSoundPlatform : public HeadlessPlatform {
+ public:
+  CountingAudio sdl;
+  AudioSystem& Audio() override { return sdl; }
+};
+
+// A standard MIDI file of one track: a quarter-second piano note.
+void WriteTinyMidi(const std::filesystem::path& path) {
+  const uint8_t bytes[] = {'M',  'T',  'h',  'd', 0, 0,  0, 6,
+                           0,    0,    0,    1,   0, 96,         // format 0, 1 track, 96 per beat
+                           'M',  'T',  'r',  'k', 0, 0,  0, 13,  // the track's 13 bytes:
+                           0x00, 0xC0, 0x00,                     // piano
+                           0x00, 0x90, 60,   100,                // middle C on
+                           0x30, 0x80, 60,   0,                  // off after a quarter second
+                           0x00, 0xFF, 0x2F, 0x00};              // end of track
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// Hands finished-sound events to the game, for up to `ms` or until `done` holds.
+template <class Done>
+bool PumpUntil(TForm1& form, int ms, Done done) {
+  const uint32_t end = SDL_GetTicks() + uint32_t(ms);
+  while (!done()) {
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), end)) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SdlAudio::FinishedEventType()) form.OnSoundDone(e.user.code);
+    SDL_Delay(5);
+  }
+  return true;
+}
+
+TEST(SdlSound, TheMixerOpensAndASoundsEndArrivesWithItsChannel) {
+  ASSERT_TRUE(kDummyDriver);
+  SdlSoundPlatform plat;
+  TForm1 form{plat, "/tmp/vortago"};
+  EXPECT_GE(plat.sdl.WaveOutDevices(), 1);
+  form.SoundOn = 0;
+  form.OpenWaveMix();
+  ASSERT_TRUE(form.MixerOpen) << (plat.messages.empty() ? "" : plat.messages[0].text);
+  EXPECT_EQ(form.SoundOn, 1);
+
+  form.PlayNewWav(8);  // the tile click, 0.07 s
+  form.PlayNewWav(2);  // the pickup, 0.25 s, at the same time
+  EXPECT_EQ(Mix_Playing(8), 1);
+  EXPECT_EQ(Mix_Playing(2), 1);
+  EXPECT_TRUE(PumpUntil(form, 3000, [&] { return form.SoundBusy[8] == 0; }));
+  EXPECT_EQ(form.SoundBusy[2], 1);  // still sounding
+  EXPECT_TRUE(PumpUntil(form, 3000, [&] { return form.SoundBusy[2] == 0; }));
+  form.PlayNewWav(8);  // free again: it plays anew
+  EXPECT_EQ(Mix_Playing(8), 1);
+  form.FreeWaves();
+  plat.sdl.Shutdown();
+}
+
+TEST(SdlSound, DamagedWaveDataIsRefusedWithAMessage) {
+  SdlAudio audio;
+  std::string error;
+  ASSERT_TRUE(audio.OpenMixer(error)) << error;
+  EXPECT_FALSE(audio.LoadWave(0, {'R', 'I', 'F', 'F', 1, 2, 3}, error));
+  EXPECT_FALSE(error.empty());
+  audio.PlayWave(0, 0);  // nothing loaded there: nothing happens
+  EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+TEST(SdlSound, VolumesReadBackAsTheyWereSet) {
+  SdlAudio audio;
+  uint32_t v = 0;
+  ASSERT_TRUE(audio.GetWaveVolume(v));
+  EXPECT_EQ(v, 0xFFFFFFFFu);  // full until set
+  audio.SetWaveVolume(0x7FFF7FFFu);
+  audio.SetMidiVolume(0);
+  std::string error;
+  ASSERT_TRUE(audio.OpenMixer(error)) << error;
+  ASSERT_TRUE(audio.GetWaveVolume(v));
+  EXPECT_EQ(v, 0x7FFF7FFFu);
+  EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 2);
+  ASSERT_TRUE(audio.GetMidiVolume(v));
+  EXPECT_EQ(v, 0u);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST(SdlMusic, AMidiFilePlaysAndTheTickStartsTheNextWhenItEnds) {
+  TempDir dir;
+  CopyDataFiles(dir.path);
+  WriteTinyMidi(dir.path / "tiny.mid");
+  SdlSoundPlatform plat;
+  ASSERT_EQ(plat.sdl.MidiOutDevices(), 1) << "no MIDI decoder or soundfont";
+  TForm1 form{plat, dir.str() + "vortago", dir.str()};
+  form.FormCreate();  // starts the first piece
+  ASSERT_EQ(plat.sdl.opens, 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(form.MusicOn, 1);
+  // Real time passes between the ticks, so the piece (and the synthesiser's tail) can end.
+  const uint32_t end = SDL_GetTicks() + 20000;
+  while (plat.sdl.opens < 2 && !SDL_TICKS_PASSED(SDL_GetTicks(), end)) {
+    plat.RunTicks(form, 1);
+    SDL_Delay(50);
+  }
+  EXPECT_EQ(plat.sdl.opens, 2);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(form.MusicOn, 1);
+  form.FormDestroy();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+}  // namespace
