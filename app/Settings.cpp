@@ -1,9 +1,55 @@
-// The three options kept in the settings store between runs.
+// The three options kept in the settings store between runs: one string value whose characters
+// 38 to 40 are the digits of music, sound effects and tile rotation, ended by "}".
+#include <string_view>
+
 #include "app/Unit1.h"
 
 namespace vortago {
 
-void TForm1::ReadSettings() {}
-void TForm1::WriteSettings() {}
+namespace {
+
+constexpr const char* kKey = "keyboard set";
+constexpr const char* kSubkey = "presets";
+constexpr const char* kValueName = "Key flags";
+constexpr size_t kPrefixLength = 37;
+
+// Written when nothing usable was stored; the game never reads these characters back.
+constexpr std::string_view kDefaultPrefix = "{Vortago key presets: arrows, mouse; ";
+static_assert(kDefaultPrefix.size() == kPrefixLength);
+
+// The option stored at `index`: its character code minus '0'; a character beyond the end
+// counts as '0'. Any value other than 1 means off and is written back as it was read.
+int32_t OptionAt(const std::string& s, size_t index) {
+  return index < s.size() ? int32_t(uint8_t(s[index])) - '0' : 0;
+}
+
+char OptionChar(int32_t v) { return char(uint8_t('0' + v)); }
+
+}  // namespace
+
+void TForm1::ReadSettings() {
+  SettingsOpen = true;
+  std::string s;
+  if (!Plat.ReadSetting(kKey, kSubkey, kValueName, s)) s.clear();
+  SettingsPrefix = s.substr(0, kPrefixLength);
+  if (s.size() > kPrefixLength + 1) {
+    MusicOn = OptionAt(s, kPrefixLength);
+    SoundOn = OptionAt(s, kPrefixLength + 1);
+    RotateOn = OptionAt(s, kPrefixLength + 2);
+  } else {
+    MusicOn = SoundOn = RotateOn = 1;
+  }
+}
+
+void TForm1::WriteSettings() {
+  if (!SettingsOpen) return;  // start-up never got as far as reading them
+  if (SettingsPrefix.size() < kPrefixLength) SettingsPrefix = std::string(kDefaultPrefix);
+  std::string value = SettingsPrefix;
+  value += OptionChar(MusicOn);
+  value += OptionChar(SoundOn);
+  value += OptionChar(RotateOn);
+  value += '}';
+  Plat.WriteSetting(kKey, kSubkey, kValueName, value);
+}
 
 }  // namespace vortago

@@ -1,16 +1,141 @@
-// The INI-style settings store (placeholder until it lands).
+// The INI-style settings store: [key\subkey] sections of name=value lines in one file, read
+// tolerantly (junk lines, CR LF, a missing file) and rewritten through a temporary file.
 #include "platform/IniStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "save/TextFile.h"
 
 namespace vortago {
 
-std::string SettingsFilePath() { return {}; }
-bool IniReadValue(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string&) {
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string SectionName(const std::string& key, const std::string& subkey) {
+  return key + "\\" + subkey;
+}
+
+// A line without its CR, as the parser sees it.
+std::string Clean(const std::string& raw) {
+  return !raw.empty() && raw.back() == '\r' ? raw.substr(0, raw.size() - 1) : raw;
+}
+
+// "[name]" gives true and the name.
+bool IsSection(const std::string& raw, std::string& name) {
+  const std::string t = Trim(raw);
+  if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+  name = Trim(t.substr(1, t.size() - 2));
+  return true;
+}
+
+// "name=value" gives true, the trimmed name and the value as it stands after '='.
+bool IsEntry(const std::string& raw, std::string& name, std::string& value) {
+  const std::string line = Clean(raw);
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos) return false;
+  name = Trim(line.substr(0, eq));
+  value = line.substr(eq + 1);
+  return !name.empty();
+}
+
+// The file's lines as they stand (LF removed, CR kept); empty when the file is missing.
+std::vector<std::string> ReadLines(const std::string& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+
+}  // namespace
+
+std::string SettingsFilePath() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string base;
+  if (xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+      const passwd* pw = ::getpwuid(::getuid());
+      home = pw != nullptr ? pw->pw_dir : nullptr;
+    }
+    if (home == nullptr || home[0] == '\0') return {};
+    base = std::string(home) + "/.config";
+  }
+  return base + "/vortago/registry.ini";
+}
+
+bool IniReadValue(const std::string& file, const std::string& key, const std::string& subkey,
+                  const std::string& name, std::string& value) {
+  const std::string wanted = SectionName(key, subkey);
+  bool inSection = false;
+  for (const std::string& raw : ReadLines(file)) {
+    std::string section, n, v;
+    if (IsSection(raw, section)) {
+      inSection = SameName(section, wanted);
+    } else if (inSection && IsEntry(raw, n, v) && SameName(n, name)) {
+      value = v;
+      return true;
+    }
+  }
   return false;
 }
-bool IniWriteValue(const std::string&, const std::string&, const std::string&, const std::string&,
-                   const std::string&) {
-  return false;
+
+bool IniWriteValue(const std::string& file, const std::string& key, const std::string& subkey,
+                   const std::string& name, const std::string& value) {
+  if (file.empty() || value.find('\n') != std::string::npos ||
+      (!value.empty() && value.back() == '\r'))
+    return false;  // such a value would not read back as it was
+  const std::string wanted = SectionName(key, subkey);
+  std::vector<std::string> lines = ReadLines(file);
+  const std::string entry = name + "=" + value;
+  bool inSection = false, done = false;
+  size_t insertAt = std::string::npos;  // after the last entry of the wanted section
+  for (size_t i = 0; i < lines.size() && !done; ++i) {
+    std::string section, n, v;
+    if (IsSection(lines[i], section)) {
+      inSection = SameName(section, wanted);
+      if (inSection) insertAt = i + 1;
+    } else if (inSection && IsEntry(lines[i], n, v)) {
+      if (SameName(n, name)) {
+        lines[i] = entry;
+        done = true;
+      }
+      insertAt = i + 1;
+    }
+  }
+  if (!done && insertAt != std::string::npos) {
+    lines.insert(lines.begin() + std::ptrdiff_t(insertAt), entry);
+  } else if (!done) {
+    lines.push_back("[" + wanted + "]");
+    lines.push_back(entry);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+  SafeFileWriter out(file + ".new", file);
+  bool ok = out.Open();
+  for (size_t i = 0; ok && i < lines.size(); ++i) ok = out.Write(lines[i] + "\n");
+  return ok && out.Commit();
 }
 
 }  // namespace vortago

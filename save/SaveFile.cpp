@@ -1,11 +1,190 @@
-// The save file: ten slots and the best results in scrambled lines.
+// The save file: ten slots and the best results in scrambled lines. Saving writes kelvo.new in
+// full and renames it over kelvo.sav; loading checks a saved game completely before it replaces
+// the running one.
+#include <algorithm>
+#include <cstring>
+
 #include "app/Unit1.h"
+#include "graphics/Bitmap.h"
+#include "save/SaveCheck.h"
+#include "save/SaveLines.h"
+#include "save/TextFile.h"
 
 namespace vortago {
 
-std::string TForm1::Shifr(int, const std::string& text) { return text; }
-std::string TForm1::ReShifr(int, const std::string& text) { return text; }
-void TForm1::SaveGame(int) {}
-bool TForm1::LoadGame(int) { return false; }
+namespace {
+
+constexpr int kSlots = 10;
+
+void FillSlotFromGame(TForm1& f, int slot) {
+  TSave& s = f.SaveSlots[slot];
+  s.SlotName = f.SlotNameEdit;
+  s.SavedLevel = uint8_t(f.Level);
+  s.SavedCols = uint8_t(f.Cols);
+  s.SavedRows = uint8_t(f.Rows);
+  s.SavedScore = f.Score;
+  s.SavedFuel = RoundHalfEven(f.Fuel);
+  s.SavedPlayer = f.PlayerName;
+  s.SavedCar = f.Car[1];
+}
+
+// The board line of row `row` of the running game.
+std::string GameBoardLine(const TForm1& f, int slot, int row) {
+  TCell cells[kBoardColumns - 1];
+  const int count = std::clamp(f.Cols + 1, 0, kBoardColumns - 1);
+  for (int c = 0; c < count; ++c) cells[c] = f.Mas[c + 1][row - 1];
+  return FormatBoardLine(slot, cells, count);
+}
+
+// Copies the board lines of kelvo.sav, still scrambled, except those of `slot` (when above 0).
+// A file that cannot be read to its end stops the save: the games stored in it would be lost.
+bool CopyOldBoardLines(const TForm1& f, int slot, SafeFileWriter& out, std::string& error) {
+  LineReader in;
+  if (!in.Open(f.DataPath("kelvo.sav"))) return true;  // the first save creates the file
+  std::string line;
+  bool cut = false;
+  for (int i = 0; i < kSlots && in.Next(line, cut);) ++i;
+  while (in.Next(line, cut)) {
+    if (cut) continue;  // longer than any line the game writes: junk, dropped
+    if (slot > 0 && !line.empty() &&
+        TForm1::ReShifr(slot, line.substr(0, 1))[0] == BoardLetter(slot))
+      continue;
+    if (!out.WriteLine(line)) return false;
+  }
+  if (in.Failed()) error = "kelvo.sav: read error";
+  return !in.Failed();
+}
+
+bool WriteSaveFile(const TForm1& f, int slot, std::string& error) {
+  SafeFileWriter out(f.DataPath("kelvo.new"), f.DataPath("kelvo.sav"));
+  bool ok = out.Open();
+  for (int i = 1; ok && i <= kSlots; ++i)
+    ok = out.WriteLine(TForm1::Shifr(i, FormatHeaderLine(f.SaveSlots[i], i)));
+  std::string readError;
+  ok = ok && CopyOldBoardLines(f, slot, out, readError);
+  const int rows = slot > 0 ? std::clamp(f.Rows, 0, kBoardRows) : 0;
+  for (int r = 1; ok && r <= rows; ++r)
+    ok = out.WriteLine(TForm1::Shifr(slot, GameBoardLine(f, slot, r)));
+  ok = ok && out.Commit();
+  error = readError.empty() ? out.Error() : readError;
+  return ok;
+}
+
+// Reads the board lines of `slot` into `board`. False when the slot's header does not describe
+// a game this board can hold, when lines are missing or short, or when the board fails its check.
+bool ReadSavedBoard(LineReader& in, int slot, const TSave& s, SavedBoard& board) {
+  if (!SavedHeaderFits(s)) return false;
+  std::string line;
+  bool cut = false;
+  int found = 0;
+  while (found < s.SavedRows && in.Next(line, cut)) {
+    if (cut || line.empty()) continue;
+    const std::string text = TForm1::ReShifr(slot, line);
+    if (text[0] != BoardLetter(slot)) continue;
+    ++found;
+    TCell cells[kBoardColumns - 1];
+    if (!ParseBoardLine(text, s.SavedCols + 1, cells)) return false;
+    for (int c = 0; c <= s.SavedCols; ++c) board[c + 1][found - 1] = cells[c];
+  }
+  return found == s.SavedRows && SavedBoardFits(s, board);
+}
+
+void ResetSlots(TForm1& f) {
+  for (int i = 1; i <= kSlots; ++i) {
+    TSave& s = f.SaveSlots[i];
+    s.SlotName.clear();
+    s.BestName = "???";
+    s.BestScore = 0;
+    s.BestLevel = 0;
+    s.SavedLevel = 0;
+  }
+}
+
+// Flags still on the board, and the empty place (the last one found, row after row).
+void RecountBoard(TForm1& f) {
+  f.FlagsLeft[1] = f.FlagsLeft[2] = 0;
+  for (int y = 1; y <= f.Rows; ++y) {
+    for (int x = 1; x <= f.Cols + 1; ++x) {
+      const TCell* c = f.MasAt(x, y);
+      if (c == nullptr) continue;
+      if (c->ObjX[2] > 0 && c->ObjKind[2] == okFlag1) ++f.FlagsLeft[1];
+      if (c->ObjX[2] > 0 && c->ObjKind[2] == okFlag2) ++f.FlagsLeft[2];
+      if (c->Kind == 0) {
+        f.HoleX = f.HoleNewX = x;
+        f.HoleY = f.HoleNewY = y;
+      }
+    }
+  }
+}
+
+void RestoreGame(TForm1& f, const TSave& s, const SavedBoard& board) {
+  f.Level = s.SavedLevel;
+  f.Cols = s.SavedCols;
+  f.Rows = s.SavedRows;
+  f.Score = s.SavedScore;
+  f.Fuel = float(s.SavedFuel);
+  f.PlayerName = s.SavedPlayer;
+  f.Car[1] = s.SavedCar;
+  f.Car[1].StopTime = f.Car[1].SpinTime = f.Car[1].PopupTime = 0;
+  f.Car[2].StopTime = f.Car[2].SpinTime = f.Car[2].PopupTime = 0;
+  f.Car[2].Heading = 16;  // the second car is out of play
+  f.Car2Delay = 0;
+  std::memcpy(f.Mas, board, sizeof(f.Mas));
+  f.Mas[0][0].Kind = 8;  // the left road column is laid again
+  for (int r = 2; r <= f.Rows; ++r) f.Mas[0][r - 1].Kind = 3;
+  f.SetNewSize();
+  f.DrawFon();
+  f.CreateWinRGN();
+  TCar& car = f.Car[1];
+  if (car.Y > f.Rows || (car.Y == f.Rows && car.Step < 12)) {
+    car.Y = uint8_t(f.Rows);  // back on the start, where StartCAR puts it
+    car.Step = 12;
+  }
+  RecountBoard(f);
+  f.SetREJIM(rjPlay);
+}
+
+}  // namespace
+
+void TForm1::SaveGame(int slot) {
+  if (slot < 0 || slot > kSlots) return;
+  TSave before;
+  if (slot > 0) {
+    before = SaveSlots[slot];
+    FillSlotFromGame(*this, slot);
+  }
+  std::string error;
+  if (!WriteSaveFile(*this, slot, error)) {
+    if (slot > 0) SaveSlots[slot] = before;  // memory keeps matching the file
+    Plat.MessageBox("Не удалось сохранить игру: " + error, "Vortago");
+    return;
+  }
+  if (slot > 0) SetREJIM(rjPlay);
+}
+
+bool TForm1::LoadGame(int slot) {
+  bool valid = false;
+  bool restore = false;
+  SavedBoard board;
+  std::memcpy(board, Mas, sizeof(board));
+  LineReader in;
+  if (in.Open(DataPath("kelvo.sav"))) {
+    valid = true;
+    std::string line;
+    bool cut = false;
+    for (int i = 1; i <= kSlots; ++i) {
+      if (!in.Next(line, cut)) line.clear();
+      if (!ParseHeaderLine(ReShifr(i, line), i, SaveSlots[i])) valid = false;
+    }
+    if (valid && slot >= 1 && slot <= kSlots && SaveSlots[slot].SavedLevel > 0) {
+      restore = ReadSavedBoard(in, slot, SaveSlots[slot], board);
+      if (!restore) SaveSlots[slot].SavedLevel = 0;  // incomplete: shown as empty
+    }
+    if (in.Failed()) valid = false;
+  }
+  if (!valid) ResetSlots(*this);
+  if (valid && restore) RestoreGame(*this, SaveSlots[slot], board);
+  return valid;
+}
 
 }  // namespace vortago

@@ -1,0 +1,96 @@
+// The INI-style settings store: where it lives, tolerant reading, and rewriting that keeps the
+// other lines.
+#include "platform/IniStore.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/TestSupport.h"
+
+using namespace vortago;
+using vortago::test::TempDir;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
+}
+
+bool Read(const std::string& file, std::string& v) {
+  return IniReadValue(file, "keyboard set", "presets", "Key flags", v);
+}
+
+TEST(IniStore, PathFollowsXdgConfigHomeOrHome) {
+  const char* oldXdg = getenv("XDG_CONFIG_HOME");
+  const char* oldHome = getenv("HOME");
+  const std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+  EXPECT_EQ(SettingsFilePath(), "/tmp/cfg/vortago/registry.ini");
+  setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(SettingsFilePath(), "/home/player/.config/vortago/registry.ini");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(SettingsFilePath(), "/home/player/.config/vortago/registry.ini");
+  if (oldXdg) setenv("XDG_CONFIG_HOME", keepXdg.c_str(), 1);
+  if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}
+
+TEST(IniStore, MissingFileOrValueReadsNothing) {
+  TempDir d;
+  std::string v = "unchanged";
+  EXPECT_FALSE(Read(d.str() + "none.ini", v));
+  WriteAll(d.str() + "other.ini", "[keyboard set\\presets]\nOther=1\n[elsewhere]\nKey flags=2\n");
+  EXPECT_FALSE(Read(d.str() + "other.ini", v));
+  EXPECT_EQ(v, "unchanged");
+}
+
+TEST(IniStore, ReadsThroughJunkAndCrLf) {
+  TempDir d;
+  const std::string file = d.str() + "r.ini";
+  WriteAll(file,
+           "garbage without equals\r\n; comment\r\n[broken\r\n=nameless\r\n"
+           "  [ Keyboard Set\\Presets ]  \r\n junk \r\n key flags=  a=b }\r\n");
+  std::string v;
+  ASSERT_TRUE(Read(file, v));
+  EXPECT_EQ(v, "  a=b }");  // the value as it stands after '=', without the CR
+}
+
+TEST(IniStore, WriteCreatesFolderAndKeepsOtherLines) {
+  TempDir d;
+  const std::string file = d.str() + "sub/dir/registry.ini";
+  ASSERT_TRUE(IniWriteValue(file, "keyboard set", "presets", "Key flags", "first"));
+  std::string v;
+  ASSERT_TRUE(Read(file, v));
+  EXPECT_EQ(v, "first");
+
+  WriteAll(file, "; mine\n[a]\nx=1\n[keyboard set\\presets]\nKey flags=old\nz=2\n[b]\ny=3\n");
+  ASSERT_TRUE(IniWriteValue(file, "keyboard set", "presets", "Key flags", "new"));
+  EXPECT_EQ(ReadAll(file),
+            "; mine\n[a]\nx=1\n[keyboard set\\presets]\nKey flags=new\nz=2\n[b]\ny=3\n");
+  ASSERT_TRUE(IniWriteValue(file, "a", "b", "n", "v"));
+  ASSERT_TRUE(IniWriteValue(file, "keyboard set", "presets", "other", "o"));
+  EXPECT_EQ(ReadAll(file),
+            "; mine\n[a]\nx=1\n[keyboard set\\presets]\nKey flags=new\nz=2\nother=o\n[b]\ny=3\n"
+            "[a\\b]\nn=v\n");
+  EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+}
+
+TEST(IniStore, RefusesValuesThatCannotReadBack) {
+  TempDir d;
+  const std::string file = d.str() + "v.ini";
+  EXPECT_FALSE(IniWriteValue(file, "k", "s", "n", "two\nlines"));
+  EXPECT_FALSE(IniWriteValue(file, "k", "s", "n", "ends in\r"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace

@@ -1,0 +1,468 @@
+// The save file: slots and their board lines in the file, the three header layouts, the empty
+// store, restoring a game, limits on written fields, and damaged files that must change nothing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "save/SaveLines.h"
+#include "tests/TestSupport.h"
+
+using namespace vortago;
+using vortago::test::GameFixture;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
+}
+
+// The lines of a file without their CR LF; every line must end with CR LF.
+std::vector<std::string> FileLines(const std::string& path) {
+  const std::string data = ReadFile(path);
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t p; (p = data.find("\r\n", start)) != std::string::npos; start = p + 2)
+    lines.push_back(data.substr(start, p - start));
+  EXPECT_EQ(start, data.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// The slot a board line belongs to (its letter under its own key), 0 for none.
+int SlotOfBoardLine(const std::string& line) {
+  for (int s = 1; s <= 10; ++s)
+    if (TForm1::ReShifr(s, line)[0] == BoardLetter(s)) return s;
+  return 0;
+}
+
+// Everything of the running game that a failed load must leave alone.
+struct GameSnapshot {
+  int32_t level, cols, rows, score, holeX, holeY;
+  float fuel;
+  TRejim mode;
+  TCar car1, car2;
+  TCell mas[13][8];
+  explicit GameSnapshot(const TForm1& f)
+      : level(f.Level),
+        cols(f.Cols),
+        rows(f.Rows),
+        score(f.Score),
+        holeX(f.HoleX),
+        holeY(f.HoleY),
+        fuel(f.Fuel),
+        mode(f.Rejim),
+        car1(f.Car[1]),
+        car2(f.Car[2]) {
+    std::memcpy(mas, f.Mas, sizeof(mas));
+  }
+  bool operator==(const GameSnapshot& o) const {
+    return level == o.level && cols == o.cols && rows == o.rows && score == o.score &&
+           holeX == o.holeX && holeY == o.holeY && fuel == o.fuel && mode == o.mode &&
+           std::memcmp(&car1, &o.car1, sizeof(TCar)) == 0 &&
+           std::memcmp(&car2, &o.car2, sizeof(TCar)) == 0 &&
+           std::memcmp(mas, o.mas, sizeof(mas)) == 0;
+  }
+};
+
+struct SaveFile : ::testing::Test {
+  GameFixture g;
+  TForm1& f = g.Create();
+  std::string sav = g.dir.str() + "kelvo.sav";
+
+  // Starts `level` and saves it in `slot` under `name`.
+  void SaveLevel(int level, int slot, const std::string& name) {
+    f.NewGame(level);
+    f.SlotNameEdit = name;
+    f.SaveGame(slot);
+  }
+  // Rewrites line `index` of the file through `edit`, which sees it unscrambled with `key`.
+  void EditLine(size_t index, int key, const std::function<void(std::string&)>& edit) {
+    std::vector<std::string> lines = FileLines(sav);
+    ASSERT_LT(index, lines.size());
+    std::string plain = TForm1::ReShifr(key, lines[index]);
+    edit(plain);
+    lines[index] = TForm1::Shifr(key, plain);
+    WriteFile(sav, JoinLines(lines));
+  }
+};
+
+TEST_F(SaveFile, SlotsKeepTheirBoardLinesInSavingOrder) {
+  SaveLevel(1, 3, "THREE");
+  SaveLevel(9, 5, "FIVE");
+  std::vector<std::string> lines = FileLines(sav);
+  ASSERT_EQ(lines.size(), 10u + 6 + 8);
+  for (int i = 1; i <= 10; ++i) {
+    const std::string header = TForm1::ReShifr(i, lines[i - 1]);
+    ASSERT_EQ(header.size(), 52u);
+    EXPECT_EQ(header[51], '0' + i - 1);
+  }
+  for (size_t i = 10; i < lines.size(); ++i) {
+    EXPECT_EQ(SlotOfBoardLine(lines[i]), i < 16 ? 3 : 5) << "line " << i;
+    EXPECT_EQ(lines[i].size(), i < 16 ? 1u + 10 * 9 : 1u + 10 * 12);
+  }
+
+  SaveLevel(2, 3, "AGAIN");
+  lines = FileLines(sav);
+  ASSERT_EQ(lines.size(), 10u + 8 + 6);
+  for (size_t i = 10; i < lines.size(); ++i) EXPECT_EQ(SlotOfBoardLine(lines[i]), i < 18 ? 5 : 3);
+  EXPECT_FALSE(std::filesystem::exists(g.dir.path / "kelvo.new"));
+}
+
+TEST_F(SaveFile, SavedGameLoadsBackAsItWas) {
+  f.NewGame(13);
+  f.Score = 4321;
+  f.Fuel = 612.5f;  // an exact half goes to the even neighbour
+  f.PlayerName = "PILOT";
+  f.SlotNameEdit = "  MY GAME ";
+  f.Car[1].Step = 20;
+  f.Car[1].Y = 3;
+  std::swap(f.Mas[1][0], f.Mas[2][0]);  // the empty place moves one cell to the right
+  f.HoleX = f.HoleNewX = 2;
+  f.SaveGame(4);
+  EXPECT_EQ(f.Rejim, rjPlay);
+  const GameSnapshot saved(f);
+
+  f.NewGame(2);
+  f.Car[2].Heading = 3;
+  f.Car[2].StopTime = 9;
+  f.Car2Delay = 7;
+  f.SetREJIM(rjLoad);
+  ASSERT_TRUE(f.LoadGame(4));
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(f.SaveSlots[4].SlotName, "MY GAME");
+  EXPECT_EQ(f.Level, 13);
+  EXPECT_EQ(f.Score, 4321);
+  EXPECT_EQ(f.Fuel, 612.0f);
+  EXPECT_EQ(f.PlayerName, "PILOT");
+  EXPECT_EQ(std::memcmp(&f.Car[1], &saved.car1, 6), 0);
+  EXPECT_EQ(f.Car[2].Heading, 16);  // the second car is not on the board
+  EXPECT_EQ(f.Car[2].StopTime, 0);
+  EXPECT_EQ(f.Car2Delay, 0);
+  EXPECT_EQ(f.HoleX, saved.holeX);
+  EXPECT_EQ(f.HoleY, saved.holeY);
+  EXPECT_EQ(f.HoleX, 2);
+  for (int x = 1; x <= f.Cols + 1; ++x)
+    for (int y = 1; y <= f.Rows; ++y)
+      EXPECT_EQ(std::memcmp(&f.Mas[x][y - 1], &saved.mas[x][y - 1], sizeof(TCell)), 0)
+          << x << "," << y;
+  int flags1 = 0, flags2 = 0;
+  for (int x = 1; x <= f.Cols + 1; ++x)
+    for (int y = 1; y <= f.Rows; ++y) {
+      const TCell& c = f.Mas[x][y - 1];
+      flags1 += c.ObjX[2] > 0 && c.ObjKind[2] == okFlag1;
+      flags2 += c.ObjX[2] > 0 && c.ObjKind[2] == okFlag2;
+    }
+  EXPECT_EQ(f.FlagsLeft[1], flags1);
+  EXPECT_EQ(f.FlagsLeft[2], flags2);
+  EXPECT_GT(flags2, 0);
+}
+
+TEST_F(SaveFile, CarOnTheStartRowBeforeStepTwelveGoesBackToTwelve) {
+  struct Case {
+    int yBelowRows, step, wantYBelowRows, wantStep;
+  };
+  const Case cases[] = {{0, 5, 0, 12},  {0, 11, 0, 12}, {0, 12, 0, 12},
+                        {0, 30, 0, 30}, {1, 30, 0, 12}, {-1, 5, -1, 5}};
+  for (const Case& c : cases) {
+    f.NewGame(1);
+    f.Car[1].Y = uint8_t(f.Rows + c.yBelowRows);
+    f.Car[1].Step = uint8_t(c.step);
+    f.SlotNameEdit = "CAR";
+    f.SaveGame(1);
+    f.NewGame(1);
+    ASSERT_TRUE(f.LoadGame(1));
+    EXPECT_EQ(f.Car[1].Y, f.Rows + c.wantYBelowRows) << c.yBelowRows << " " << c.step;
+    EXPECT_EQ(f.Car[1].Step, c.wantStep) << c.yBelowRows << " " << c.step;
+  }
+}
+
+// Header lines in the layouts the reader accepts, made here field by field.
+std::string OldHeaderLine(const TSave& s, int line, int bestWidth, int savedWidth) {
+  auto pad = [](std::string v, size_t w) { return v + std::string(w - v.size(), ' '); };
+  std::string out;
+  out += char(40 + s.BestLevel);
+  out += pad(std::to_string(s.BestScore), size_t(bestWidth));
+  out += pad(s.BestName, 8);
+  out += char(40 + s.SavedLevel);
+  out += char(40 + s.SavedCols);
+  out += char(40 + s.SavedRows);
+  out += pad(s.SlotName, 8);
+  out += pad(std::to_string(s.SavedScore), size_t(savedWidth));
+  out += pad(std::to_string(s.SavedFuel), 5);
+  out += pad(s.SavedPlayer, 8);
+  const TCar& c = s.SavedCar;
+  for (uint8_t b : {c.Step, c.Heading, c.X, c.Y, c.InDir, c.OutDir}) out += char(40 + b);
+  out += char('0' + line - 1);
+  return out;
+}
+
+TEST_F(SaveFile, ReadsAllThreeHeaderLayouts) {
+  struct Layout {
+    int bestWidth, savedWidth;
+    size_t length;
+  };
+  for (const Layout& l : {Layout{6, 6, 52}, Layout{5, 6, 51}, Layout{5, 5, 50}}) {
+    std::string file;
+    for (int i = 1; i <= 10; ++i) {
+      TSave s;
+      s.BestLevel = uint8_t(i);
+      s.BestScore = l.bestWidth == 6 ? 100000 + i : 10000 + i;
+      s.BestName = "BEST" + std::to_string(i);
+      s.SavedLevel = uint8_t(i == 2 ? 7 : 0);
+      s.SavedCols = 10;
+      s.SavedRows = 7;
+      s.SlotName = "SLOT" + std::to_string(i);
+      s.SavedScore = l.savedWidth == 6 ? -12345 : 2345;
+      s.SavedFuel = 99000 + i;
+      s.SavedPlayer = "PL" + std::to_string(i);
+      s.SavedCar = TCar{12, 0, 0, 7, 0, 0, 0, 0, 0};
+      const std::string line = OldHeaderLine(s, i, l.bestWidth, l.savedWidth);
+      ASSERT_EQ(line.size(), l.length);
+      file += TForm1::Shifr(i, line) + "\r\n";
+    }
+    WriteFile(sav, file);
+    ASSERT_TRUE(f.LoadGame(0)) << l.length;
+    for (int i = 1; i <= 10; ++i) {
+      const TSave& s = f.SaveSlots[i];
+      EXPECT_EQ(s.BestLevel, i);
+      EXPECT_EQ(s.BestScore, l.bestWidth == 6 ? 100000 + i : 10000 + i);
+      EXPECT_EQ(s.BestName, "BEST" + std::to_string(i));
+      EXPECT_EQ(s.SavedLevel, i == 2 ? 7 : 0);
+      EXPECT_EQ(s.SavedCols, 10);
+      EXPECT_EQ(s.SavedRows, 7);
+      EXPECT_EQ(s.SlotName, "SLOT" + std::to_string(i));
+      EXPECT_EQ(s.SavedScore, l.savedWidth == 6 ? -12345 : 2345);
+      EXPECT_EQ(s.SavedFuel, 99000 + i);
+      EXPECT_EQ(s.SavedPlayer, "PL" + std::to_string(i));
+      EXPECT_EQ(s.SavedCar.Step, 12);
+      EXPECT_EQ(s.SavedCar.Y, 7);
+    }
+  }
+}
+
+TEST_F(SaveFile, EmptyBestRowIsWrittenAndReadBack) {
+  f.SaveGame(0);
+  ASSERT_TRUE(f.LoadGame(0));
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(f.SaveSlots[i].BestName, "???");
+    EXPECT_EQ(f.SaveSlots[i].BestScore, 0);
+    EXPECT_EQ(f.SaveSlots[i].BestLevel, 0);
+    EXPECT_EQ(f.SaveSlots[i].SavedLevel, 0);
+  }
+}
+
+TEST_F(SaveFile, MissingOrBadHeaderGivesTheEmptyStore) {
+  f.SaveSlots[7].BestName = "ACE";
+  f.SaveSlots[7].BestScore = 900;
+  SaveLevel(1, 2, "KEEP");
+  const std::function<void(std::string&)> damages[] = {
+      [](std::string& l) { l[51] = '9'; },                 // wrong check byte
+      [](std::string& l) { l[3] = 'x'; },                  // best score not a number
+      [](std::string& l) { l.replace(26, 6, "      "); },  // saved score empty
+      [](std::string& l) { l.replace(32, 5, "1-2  "); },   // fuel not a number
+      [](std::string& l) { l.resize(30); },                // cut short
+  };
+  for (const auto& damage : damages) {
+    f.SaveGame(0);
+    EditLine(6, 7, damage);
+    const std::string before = ReadFile(sav);
+    EXPECT_FALSE(f.LoadGame(0));
+    for (int i = 1; i <= 10; ++i) {
+      EXPECT_EQ(f.SaveSlots[i].BestName, "???");
+      EXPECT_EQ(f.SaveSlots[i].BestScore, 0);
+      EXPECT_EQ(f.SaveSlots[i].SlotName, "");
+      EXPECT_EQ(f.SaveSlots[i].SavedLevel, 0);
+    }
+    EXPECT_EQ(ReadFile(sav), before);  // the damaged file stays until the next save
+    f.SaveSlots[7].BestName = "ACE";
+    f.SaveSlots[7].BestScore = 900;
+    f.SaveSlots[2].SavedLevel = 1;
+  }
+  std::filesystem::remove(sav);
+  EXPECT_FALSE(f.LoadGame(0));
+  EXPECT_EQ(f.SaveSlots[7].BestName, "???");
+}
+
+TEST_F(SaveFile, SlotWithMissingRowsShowsEmptyAndChangesNothing) {
+  SaveLevel(1, 6, "SHORT");
+  SaveLevel(2, 8, "OTHER");
+  std::vector<std::string> lines = FileLines(sav);
+  lines.erase(lines.begin() + 12);  // one of slot 6's six rows
+  WriteFile(sav, JoinLines(lines));
+  f.SetREJIM(rjLoad);
+  const GameSnapshot before(f);
+  EXPECT_TRUE(f.LoadGame(6));
+  EXPECT_EQ(f.SaveSlots[6].SavedLevel, 0);
+  EXPECT_EQ(f.SaveSlots[8].SavedLevel, 2);
+  EXPECT_TRUE(GameSnapshot(f) == before);
+}
+
+TEST_F(SaveFile, SlotWithoutGameOnlyRefreshesTheRecords) {
+  SaveLevel(1, 1, "ONE");
+  f.NewGame(3);
+  f.SetREJIM(rjLoad);
+  f.SaveSlots[5].SlotName = "STALE";
+  const GameSnapshot before(f);
+  EXPECT_TRUE(f.LoadGame(5));
+  EXPECT_EQ(f.SaveSlots[5].SlotName, "");
+  EXPECT_EQ(f.SaveSlots[1].SlotName, "ONE");
+  EXPECT_TRUE(GameSnapshot(f) == before);
+}
+
+TEST_F(SaveFile, FieldsWiderThanTheirWidthsAreLimited) {
+  struct Case {
+    int32_t score;
+    float fuel;
+    std::string name;
+    int32_t wantScore, wantFuel;
+    std::string wantName;
+  };
+  const Case cases[] = {
+      {12345678, 123456.7f, "ABCDEFGHIJK", 999999, 99999, "ABCDEFGH"},
+      {-1234567, -5.0f, "  X  ", -99999, 0, "X"},
+      {999999, 99999.4f, std::string("A\x01\xff", 3), 999999, 99999, "A??"},
+  };
+  for (const Case& c : cases) {
+    f.NewGame(1);
+    f.Score = c.score;
+    f.Fuel = c.fuel;
+    f.PlayerName = c.name;
+    f.SlotNameEdit = c.name;
+    f.SaveSlots[1].BestScore = c.score;
+    f.SaveSlots[1].BestName = c.name;
+    f.SaveGame(9);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(TForm1::ReShifr(i, FileLines(sav)[i - 1]).size(), 52u);
+    ASSERT_TRUE(f.LoadGame(0));
+    EXPECT_EQ(f.SaveSlots[9].SavedScore, c.wantScore);
+    EXPECT_EQ(f.SaveSlots[9].SavedFuel, c.wantFuel);
+    EXPECT_EQ(f.SaveSlots[9].SlotName, c.wantName);
+    EXPECT_EQ(f.SaveSlots[9].SavedPlayer, c.wantName);
+    EXPECT_EQ(f.SaveSlots[1].BestScore, c.wantScore);
+  }
+}
+
+TEST_F(SaveFile, FailedSaveKeepsTheOldFileAndTellsThePlayer) {
+  SaveLevel(1, 1, "OLD");
+  const std::string old = ReadFile(sav);
+  const TSave oldSlot = f.SaveSlots[2];
+
+  // kelvo.new cannot be created: a folder stands in its way.
+  std::filesystem::create_directory(g.dir.path / "kelvo.new");
+  f.NewGame(2);
+  f.SetREJIM(rjSave);
+  f.SlotNameEdit = "NEW";
+  const size_t messages = g.plat.messages.size();
+  f.SaveGame(2);
+  EXPECT_EQ(ReadFile(sav), old);
+  EXPECT_EQ(f.Rejim, rjSave);
+  EXPECT_EQ(f.SaveSlots[2].SlotName, oldSlot.SlotName);
+  ASSERT_EQ(g.plat.messages.size(), messages + 1);
+  EXPECT_EQ(g.plat.messages.back().text.rfind("Не удалось сохранить игру: kelvo.new", 0), 0u)
+      << g.plat.messages.back().text;
+  std::filesystem::remove(g.dir.path / "kelvo.new");
+
+  // kelvo.sav cannot be read to carry its other games over, nor be replaced: it is a folder.
+  std::filesystem::remove(sav);
+  std::filesystem::create_directories(g.dir.path / "kelvo.sav" / "inside");
+  f.SaveGame(2);
+  EXPECT_EQ(f.Rejim, rjSave);
+  EXPECT_EQ(g.plat.messages.size(), messages + 2);
+  EXPECT_TRUE(std::filesystem::is_directory(sav));
+  EXPECT_FALSE(std::filesystem::exists(g.dir.path / "kelvo.new"));
+}
+
+// Damaged files: each must load without a crash and leave the running game as it was.
+TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
+  SaveLevel(9, 3, "GOOD");  // 11 x 8, rows on lines 10..17
+  const std::string good = ReadFile(sav);
+  const size_t firstRow = 10;
+  auto cell = [](int column, int byte) { return size_t(1 + 10 * (column - 1) + byte); };
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"cut in a header", [&] { WriteFile(sav, good.substr(0, 300)); }},
+      {"cut in a board line", [&] { WriteFile(sav, good.substr(0, good.size() - 40)); }},
+      {"huge columns", [&] { EditLine(2, 3, [](std::string& l) { l[16] = char(40 + 200); }); }},
+      {"twelve columns", [&] { EditLine(2, 3, [](std::string& l) { l[16] = char(40 + 12); }); }},
+      {"nine rows", [&] { EditLine(2, 3, [](std::string& l) { l[17] = char(40 + 9); }); }},
+      {"level 21", [&] { EditLine(2, 3, [](std::string& l) { l[15] = char(40 + 21); }); }},
+      {"tile kind 11",
+       [&] { EditLine(firstRow + 2, 3, [&](std::string& l) { l[cell(4, 0)] = char(64 + 11); }); }},
+      {"object kind 7",
+       [&] { EditLine(firstRow + 1, 3, [&](std::string& l) { l[cell(2, 3)] = char(64 + 7); }); }},
+      {"object outside the tile",
+       [&] { EditLine(firstRow + 1, 3, [&](std::string& l) { l[cell(2, 9)] = char(64 + 80); }); }},
+      {"two empty places",
+       [&] { EditLine(firstRow + 4, 3, [&](std::string& l) { l[cell(5, 0)] = char(64); }); }},
+      {"no empty place",
+       [&] { EditLine(firstRow, 3, [&](std::string& l) { l[cell(1, 0)] = char(64 + 1); }); }},
+      {"right road broken",
+       [&] { EditLine(firstRow + 3, 3, [&](std::string& l) { l[cell(12, 0)] = char(64 + 1); }); }},
+      {"board line too short",
+       [&] { EditLine(firstRow + 5, 3, [](std::string& l) { l.resize(50); }); }},
+      {"car right of the board",
+       [&] { EditLine(2, 3, [](std::string& l) { l[47] = char(40 + 13); }); }},
+      {"car below the board",
+       [&] { EditLine(2, 3, [](std::string& l) { l[48] = char(40 + 10); }); }},
+      {"car heading 16", [&] { EditLine(2, 3, [](std::string& l) { l[46] = char(40 + 16); }); }},
+      {"car step 41", [&] { EditLine(2, 3, [](std::string& l) { l[45] = char(40 + 41); }); }},
+      {"car direction 4", [&] { EditLine(2, 3, [](std::string& l) { l[50] = char(40 + 4); }); }},
+      {"rows hidden behind a text end",
+       [&] {
+         std::string d = good;
+         d.insert(good.find("\r\n", 10 * 54 + 1) + 2, "\x1a");  // after the first row
+         WriteFile(sav, d);
+       }},
+  };
+  f.NewGame(4);
+  f.Score = 77;
+  f.SetREJIM(rjLoad);
+  for (const Case& c : cases) {
+    WriteFile(sav, good);
+    c.damage();
+    const GameSnapshot before(f);
+    f.LoadGame(3);
+    EXPECT_TRUE(GameSnapshot(f) == before) << c.what;
+    EXPECT_EQ(f.SaveSlots[3].SavedLevel, 0) << c.what;
+  }
+  WriteFile(sav, good);
+  EXPECT_TRUE(f.LoadGame(3));
+  EXPECT_EQ(f.Level, 9);
+}
+
+TEST_F(SaveFile, SavingDropsJunkLinesTooLongForTheGame) {
+  SaveLevel(1, 1, "ONE");
+  const std::vector<std::string> saved = FileLines(sav);
+  std::vector<std::string> junk(saved.begin(), saved.begin() + 10);
+  junk.push_back(std::string(1 << 20, 'Z'));  // before the rows: cut while reading, then skipped
+  junk.insert(junk.end(), saved.begin() + 10, saved.end());
+  junk.push_back("short junk");
+  WriteFile(sav, JoinLines(junk));
+  f.NewGame(3);
+  ASSERT_TRUE(f.LoadGame(1));
+  EXPECT_EQ(f.Level, 1);
+  SaveLevel(2, 2, "TWO");
+  const std::vector<std::string> lines = FileLines(sav);
+  ASSERT_EQ(lines.size(), 10u + 6 + 1 + 6);
+  EXPECT_EQ(lines[16], "short junk");
+}
+
+}  // namespace
