@@ -32,7 +32,7 @@ constexpr const char* kHelpRows[19] = {
     "музыкой.##",
     "Домашняя страница игры: http://vortago.example.org##",
     "АВТОРЫ И ИЗДАТЕЛЬ:#",
-    "   Идея и программирование: команда Vortago, 2026, team@vortago.example.org#",
+    "   Разработка: команда Vortago, 2026, team@vortago.example.org#",
     "   Издатель: Vortago Games, 2026, games@vortago.example.org#",
 };
 

@@ -1,0 +1,163 @@
+// The panels over the board: their pictures, texts, help arrows, message windows and hand areas.
+#include "UiTestSupport.h"
+#include "ui/Texts.h"
+
+using namespace vortago;
+using vortago::test::UiFixture;
+
+using PanelsTest = UiFixture;
+
+TEST_F(PanelsTest, HandAreasAreStrictAndBelongToTheirMode) {
+  const int c = 400;
+  struct Case {
+    TRejim mode;
+    int x, y, helpTop, helpLines;
+    bool hand;
+  } cases[] = {
+      {rjHelp, c, 460, 0, 23, true},           {rjHelp, c, 460, 1, 23, false},
+      {rjHelp, c - 10, 460, 0, 23, false},     {rjHelp, c, 455, 0, 23, false},
+      {rjHelp, c, 466, 0, 23, true},           {rjHelp, c, 54, 1, 23, true},
+      {rjHelp, c, 54, 0, 23, false},           {rjHelp, c, 59, 1, 23, false},
+      {rjAbout, c + 24, 371, 0, 0, true},      {rjAbout, c + 25, 380, 0, 0, false},
+      {rjAbout, c, 390, 0, 0, false},          {rjSettings, c - 100, 250, 0, 0, true},
+      {rjSettings, c - 5, 250, 0, 0, false},   {rjSettings, c - 100, 265, 0, 0, false},
+      {rjSettings, c - 100, 280, 0, 0, true},  {rjSettings, c + 100, 265, 0, 0, true},
+      {rjSettings, c + 100, 245, 0, 0, false}, {rjSettings, c + 175, 270, 0, 0, false},
+      {rjSettings, c, 330, 0, 0, true},        {rjSettings, c + 80, 330, 0, 0, false},
+      {rjPlay, c, 460, 0, 23, false},          {rjAbout, c - 100, 250, 0, 0, false},
+  };
+  for (const Case& k : cases) {
+    form.Rejim = k.mode;
+    form.HelpTop = k.helpTop;
+    form.HelpLines = k.helpLines;
+    EXPECT_EQ(form.InHandArea(k.x, k.y), k.hand)
+        << "mode " << k.mode << " at " << k.x << "," << k.y << " top " << k.helpTop;
+  }
+}
+
+TEST_F(PanelsTest, HelpArrowsShowOnlyWhenThereIsMoreToScroll) {
+  struct Case {
+    int lines, top;
+    bool up, down;
+  } cases[] = {
+      {22, 0, false, false}, {23, 0, false, true}, {23, 1, true, false}, {40, 5, true, true}};
+  for (const Case& k : cases) {
+    canvas().Brush.Style = TBrushStyle::bsSolid;
+    canvas().Brush.Color = clBlack;
+    canvas().FillRect({0, 0, 800, 608});
+    form.HelpList.assign(1, THelp{});
+    form.HelpLines = k.lines;
+    form.HelpTop = k.top;
+    form.DrawInWin(20);
+    EXPECT_EQ(Pixel(400, 55), Shown(k.up ? form.TileColorA : clBlack)) << k.lines << "/" << k.top;
+    EXPECT_EQ(Pixel(400, 460), Shown(k.down ? form.TileColorA : clBlack))
+        << k.lines << "/" << k.top;
+  }
+}
+
+TEST_F(PanelsTest, HelpShowsTwentyTwoLinesFromTheScrolledTop) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  form.HelpList.clear();
+  for (int n = 1; n <= 30; ++n) form.HelpList.push_back({n, 0, "W"});
+  form.HelpList.push_back({99, 0, "W"});  // the end marker is never drawn, whatever it holds
+  form.HelpLines = 30;
+  form.HelpTop = 3;
+  form.DrawInWin(20);
+  auto rowLit = [&](int y) { return CountColour(clSilver, 105, y, 130, y + 16) > 0; };
+  EXPECT_FALSE(rowLit(43 + 18 * 0));
+  EXPECT_TRUE(rowLit(43 + 18 * 1));
+  EXPECT_TRUE(rowLit(43 + 18 * 22));
+  EXPECT_FALSE(rowLit(43 + 18 * 23));
+}
+
+TEST_F(PanelsTest, OtherPanelNumbersDrawNothing) {
+  canvas().Font.Size = 5;
+  for (int n : {0, 10, 12, 22, 29}) form.DrawInWin(n);
+  EXPECT_TRUE(sprites->calls.empty());
+  EXPECT_EQ(canvas().Font.Size, 5);
+}
+
+TEST_F(PanelsTest, EveryPanelEndsWithTheSmallFont) {
+  for (int n : {11, 20, 21, 23, 24, 25, 26, 27, 28}) {
+    canvas().Font.Size = 20;
+    form.DrawInWin(n);
+    EXPECT_EQ(canvas().Font.Size, form.FontSize - 1) << n;
+  }
+}
+
+TEST_F(PanelsTest, CongratulationCarsSpinInOppositeDirections) {
+  form.Car[1].Heading = 3;
+  form.DrawInWin(27);
+  EXPECT_TRUE(Drew(SprCar1 + 3, 190, 254));
+  EXPECT_TRUE(Drew(SprCar1 + 12, 550, 254));
+  EXPECT_EQ(CallsOf(SprFinaleDecor).size(), 20u);
+  EXPECT_TRUE(Drew(SprFinaleDecor, 400 - 210, 220));
+  EXPECT_TRUE(Drew(SprFinaleDecor, 400 + 168, 365));
+}
+
+TEST_F(PanelsTest, AboutPictureInThreeParts) {
+  form.DrawInWin(28);
+  EXPECT_TRUE(Drew(SprAboutPart1, 100, 158));
+  EXPECT_TRUE(Drew(SprAboutPart2, 300, 158));
+  EXPECT_TRUE(Drew(SprAboutPart3, 500, 158));
+}
+
+TEST_F(PanelsTest, BestResultNameIsDottedPastTheLimit) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  canvas().Font.Bold = true;
+  canvas().Font.Size = form.FontSize + 1;
+  for (const std::string name : {"", "Vasya", "WWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+    const std::string text = form.DottedName(name);
+    EXPECT_EQ(text.substr(0, name.size() + 2), name + " .");
+    EXPECT_GT(canvas().TextWidth(text), 225) << name;
+    if (text.size() > name.size() + 2) {
+      EXPECT_LE(canvas().TextWidth(text.substr(0, text.size() - 1)), 225) << name;
+    }
+  }
+}
+
+TEST_F(PanelsTest, SaveRowsAreBoxesAndTheSelectedOneShowsTheCaret) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  form.SelSlot = 3;
+  form.SlotNameEdit = "";
+  form.DrawInWin(23);
+  const int y = 190 + 25 * 2;
+  EXPECT_EQ(Pixel(321, y + 1), Shown(form.TileColorB));
+  EXPECT_EQ(Pixel(479, y + 19), Shown(form.TileColorB));
+  EXPECT_GT(CountColour(form.TileColorA, 350, y, 370, y + 20), 0);  // "_" alone
+  EXPECT_EQ(CountColour(form.TileColorA, 350, y + 25, 370, y + 45), 0);
+}
+
+TEST_F(PanelsTest, MessageWindowTextIsCentredForItsMode) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  struct Case {
+    TRejim mode;
+    bool secondLine;
+  } cases[] = {
+      {rjPause, false}, {rjGameOver, false}, {rjLevelDone, false}, {rjScreenTooSmall, true}};
+  for (const Case& k : cases) {
+    canvas().Brush.Style = TBrushStyle::bsSolid;
+    canvas().Brush.Color = clBlack;
+    canvas().FillRect({0, 0, 800, 608});
+    form.Rejim = k.mode;
+    form.DrawMessageWindow();
+    int left = 800, right = 0;
+    for (int y = 280; y < 296; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (Pixel(x, y) == Shown(clSilver)) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_LT(left, right) << k.mode;
+    EXPECT_NEAR(left + right, 800, 6) << k.mode;
+    EXPECT_EQ(CountColour(clSilver, 0, 296, 800, 312) > 0, k.secondLine) << k.mode;
+  }
+}
+
+TEST_F(PanelsTest, LevelPassedNamesTheLevelJustFinished) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  form.Rejim = rjLevelDone;
+  form.Level = 2;
+  form.DrawMessageWindow();
+  const std::string text = "1" + Texts().LevelPassed;
+  const int w = canvas().TextWidth(text);
+  const int x = (800 - w) / 2;
+  EXPECT_GT(CountColour(clSilver, x, 280, x + canvas().TextWidth("1"), 296), 0);
+}
