@@ -53,6 +53,12 @@ struct GameFixture {
     return *form;
   }
   void Ticks(int n) { plat.RunTicks(*form, n); }
+  // A press and release at window point (x, y), with the cursor moved there first.
+  void Click(int x, int y, MouseButton b = MouseButton::Left) {
+    plat.MoveMouseInWindow(x, y);
+    form->OnMouseDown(b, 0, x, y);
+    form->OnMouseUp(b, 0, x, y);
+  }
 };
 
 }  // namespace vortago::test

@@ -36,8 +36,9 @@ class HeadlessPlatform : public Platform {
   uint64_t seed = 12345;  // what ClockSeed answers
 
   // ---- record ----
-  std::vector<std::string> calls;  // one line per platform call, e.g. "SetWindowBounds 112 80 800 608"
-  Bounds bounds;                   // the window's current bounds
+  std::vector<std::string>
+      calls;      // one line per platform call, e.g. "SetWindowBounds 112 80 800 608"
+  Bounds bounds;  // the window's current bounds
   std::vector<PlatformPoint> region;
   int regionSets = 0;
   int invalidates = 0;
@@ -54,6 +55,9 @@ class HeadlessPlatform : public Platform {
   int frameWidth = 0, frameHeight = 0;
   std::map<std::string, std::string> settings;  // "key\\subkey\\name" -> value
   HeadlessAudio audio;
+
+  // Puts the global cursor at window point (x, y) of the window's current bounds.
+  void MoveMouseInWindow(int x, int y) { mouse = {bounds.left + x, bounds.top + y}; }
 
   // Runs `ticks` timer ticks: the clock moves 50 ms, OnTimer runs while the timer is enabled,
   // then OnPaint when the window was invalidated. Stops early when the window was closed.

@@ -29,11 +29,7 @@ bool ParseButton(const std::string& s, MouseButton& b) {
   return true;
 }
 
-// Window coordinates become the global mouse position the game reads.
-void MoveMouse(Sim& sim, int x, int y) {
-  const PlatformPoint origin = sim.plat.WindowPosition();
-  sim.plat.mouse = {origin.X + x, origin.Y + y};
-}
+void MoveMouse(Sim& sim, int x, int y) { sim.plat.MoveMouseInWindow(x, y); }
 
 // A press on the rim goes to the system's window drag, not to the game (and so does its release).
 void Press(Sim& sim, MouseButton b, int x, int y) {
@@ -174,10 +170,15 @@ bool CmdPng(Sim& sim, const Words& w, std::string& error) {
     error = "there is no surface (the window was closed)";
     return false;
   }
-  const bool full = w.size() > 2 && w[2] == "full";
+  const std::string how = w.size() > 2 ? w[2] : "";
+  if (!how.empty() && how != "full" && how != "shaped") {
+    error = "png takes full or shaped";
+    return false;
+  }
   const TDrawSurface& s = *sim.form->Surface;
-  return WritePng(s, full ? s.Width() : sim.form->WinW, full ? s.Height() : sim.form->WinH, w[1],
-                  error);
+  if (how == "full") return WritePng(s, s.Width(), s.Height(), w[1], nullptr, error);
+  return WritePng(s, sim.form->WinW, sim.form->WinH, w[1],
+                  how == "shaped" ? &sim.plat.region : nullptr, error);
 }
 
 bool CmdSoundDone(Sim& sim, const Words& w, std::string& error) {
@@ -220,7 +221,9 @@ const Command Commands[] = {
      CmdLevel},
     {"state", 0, 0, "state                  print the state as one line of JSON", CmdState},
     {"mode", 0, 0, "mode                   print the mode as JSON", CmdMode},
-    {"png", 1, 2, "png PATH [full]        write the window (or the whole surface) as PNG", CmdPng},
+    {"png", 1, 2,
+     "png PATH [full|shaped] write the window as PNG (the whole surface; black outside the shape)",
+     CmdPng},
     {"sounddone", 1, 1, "sounddone CH           the sound on channel CH has ended", CmdSoundDone},
     {"musicend", 0, 0, "musicend               the piece of music has ended", CmdMusicEnd},
     {"close", 0, 0, "close                  close the window", CmdClose},

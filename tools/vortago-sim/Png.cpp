@@ -1,9 +1,8 @@
 // Writes the 8-bit surface as a PNG: each index through the surface's palette into a cairo RGB24
-// image, saved with cairo's PNG writer.
+// image, optionally cut to the window's shape, saved with cairo's PNG writer.
 #include <cairo.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "tools/vortago-sim/Sim.h"
 
@@ -21,25 +20,9 @@ void PaletteToCairo(const TPaletteHandle& pal, uint32_t out[256]) {
   }
 }
 
-}  // namespace
-
-bool WritePng(const TDrawSurface& surface, int width, int height, const std::string& path,
-              std::string& error) {
-  const TBitmap& bmp = surface.Bitmap();
-  width = std::min(width, bmp.Width());
-  height = std::min(height, bmp.Height());
-  if (width <= 0 || height <= 0 || bmp.BytesPerPixel() != 1) {
-    error = "the surface has no 8-bit picture to write";
-    return false;
-  }
+void CopyPixels(const TBitmap& bmp, int width, int height, cairo_surface_t* img) {
   uint32_t colors[256];
   PaletteToCairo(bmp.Palette(), colors);
-  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(cairo_surface_status(img));
-    cairo_surface_destroy(img);
-    return false;
-  }
   cairo_surface_flush(img);
   unsigned char* data = cairo_image_surface_get_data(img);
   const int stride = cairo_image_surface_get_stride(img);
@@ -49,6 +32,49 @@ bool WritePng(const TDrawSurface& surface, int width, int height, const std::str
     for (int x = 0; x < width; ++x) dst[x] = colors[src[x]];
   }
   cairo_surface_mark_dirty(img);
+}
+
+// The picture on black, seen through the polygon drawn through the pixel centres.
+cairo_surface_t* CutToShape(cairo_surface_t* img, int width, int height,
+                            const std::vector<PlatformPoint>& shape) {
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(out);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  for (const PlatformPoint& p : shape) cairo_line_to(cr, p.X + 0.5, p.Y + 0.5);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, img, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return out;
+}
+
+}  // namespace
+
+bool WritePng(const TDrawSurface& surface, int width, int height, const std::string& path,
+              const std::vector<PlatformPoint>* shape, std::string& error) {
+  const TBitmap& bmp = surface.Bitmap();
+  width = std::min(width, bmp.Width());
+  height = std::min(height, bmp.Height());
+  if (width <= 0 || height <= 0 || bmp.BytesPerPixel() != 1) {
+    error = "the surface has no 8-bit picture to write";
+    return false;
+  }
+  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(cairo_surface_status(img));
+    cairo_surface_destroy(img);
+    return false;
+  }
+  CopyPixels(bmp, width, height, img);
+  if (shape && !shape->empty()) {
+    cairo_surface_t* cut = CutToShape(img, width, height, *shape);
+    cairo_surface_destroy(img);
+    img = cut;
+  }
   const cairo_status_t st = cairo_surface_write_to_png(img, path.c_str());
   cairo_surface_destroy(img);
   if (st != CAIRO_STATUS_SUCCESS) {

@@ -47,7 +47,8 @@ std::string ModeJson(const TForm1& form);
 const char* ModeName(TRejim r);
 
 // Writes the top-left width x height part of the surface through its palette as a PNG file.
+// With a window shape, everything outside the polygon (winding rule) is black.
 bool WritePng(const TDrawSurface& surface, int width, int height, const std::string& path,
-              std::string& error);
+              const std::vector<PlatformPoint>* shape, std::string& error);
 
 }  // namespace vortago::sim
