@@ -1,0 +1,196 @@
+# Shared steps of the end-to-end tests: a private Xvfb, a temp working folder with the data
+# files, starting and stopping the game, screenshots and pixel comparisons. Sourced, not run.
+
+set -u
+
+E2E_TMP=""
+XVFB_PID=""
+GAME_PID=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n "$E2E_TMP" && -s "$E2E_TMP/game.err" ]]; then
+    echo "--- game stderr ---" >&2
+    tail -n 20 "$E2E_TMP/game.err" >&2
+  fi
+  exit 1
+}
+
+# Whether a process we started still runs (a finished child stays a zombie until waited for).
+alive() {
+  local state
+  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+  [[ -n "$state" && "$state" != Z ]]
+}
+
+# Stops a process we started: TERM, then KILL after a grace period.
+stop_pid() {
+  local pid=$1
+  [[ -z "$pid" ]] && return 0
+  alive "$pid" || { wait "$pid" 2>/dev/null; return 0; }
+  kill -TERM "$pid" 2>/dev/null
+  for _ in $(seq 30); do
+    alive "$pid" || break
+    sleep 0.1
+  done
+  alive "$pid" && kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+cleanup() {
+  stop_pid "$GAME_PID"
+  stop_pid "$XVFB_PID"
+  [[ -n "$E2E_TMP" ]] && rm -rf "$E2E_TMP"
+}
+
+# e2e_setup <vortago> <run-dir> [with-data]: the temp folders; with-data copies kelvo.pal/.spr.
+e2e_setup() {
+  VORTAGO=$(realpath "$1")
+  RUN_DIR=$2
+  [[ -x "$VORTAGO" ]] || fail "no program at $1"
+  E2E_TMP=$(mktemp -d /tmp/vortago-e2e.XXXXXX)
+  trap cleanup EXIT
+  WORK="$E2E_TMP/work"
+  mkdir -p "$WORK" "$E2E_TMP/runtime" "$E2E_TMP/config"
+  chmod 700 "$E2E_TMP/runtime"
+  if [[ "${3:-}" == with-data ]]; then
+    for f in kelvo.pal kelvo.spr; do
+      [[ -f "$RUN_DIR/$f" ]] || fail "$RUN_DIR/$f is missing (the build makes it)"
+      cp "$RUN_DIR/$f" "$WORK/"
+    done
+  fi
+}
+
+# Starts Xvfb on a display number it picks itself (-displayfd) and waits until it answers.
+start_xvfb() {
+  command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+  local fdfile="$E2E_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$fdfile" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [[ -s "$fdfile" ]]; then
+      export DISPLAY=":$(head -n 1 "$fdfile" | tr -d '[:space:]')"
+      if xdpyinfo >/dev/null 2>&1; then return 0; fi
+    fi
+    alive "$XVFB_PID" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    sleep 0.1
+  done
+  fail "Xvfb did not answer within 10 s"
+}
+
+# Runs a command in the environment the game runs in: private lock and settings folders, no
+# sound card.
+in_game_env() {
+  env XDG_RUNTIME_DIR="$E2E_TMP/runtime" XDG_CONFIG_HOME="$E2E_TMP/config" \
+    SDL_AUDIODRIVER=dummy "$@"
+}
+
+# Starts the game in the working folder, in the background (GAME_PID).
+start_game() {
+  (cd "$WORK" && exec env XDG_RUNTIME_DIR="$E2E_TMP/runtime" XDG_CONFIG_HOME="$E2E_TMP/config" \
+    SDL_AUDIODRIVER=dummy "$VORTAGO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err") &
+  GAME_PID=$!
+}
+
+# Ids of the visible windows named like the game's main window.
+game_windows() {
+  xdotool search --onlyvisible --name '^VORTAGO v1\.7$' 2>/dev/null
+}
+
+# Waits up to 15 s for the game's window and sets WID; fails if the game dies first.
+wait_game_window() {
+  for _ in $(seq 150); do
+    WID=$(game_windows | head -n 1)
+    if [[ -n "$WID" ]]; then return 0; fi
+    alive "$GAME_PID" || fail "the game ended before showing its window"
+    sleep 0.1
+  done
+  fail "no game window within 15 s"
+}
+
+# Waits up to <seconds> for process <pid> to end; its exit status in EXIT_STATUS.
+wait_exit() {
+  local pid=$1 seconds=$2
+  for _ in $(seq $((seconds * 10))); do
+    if ! alive "$pid"; then
+      wait "$pid"
+      EXIT_STATUS=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# "WIDTHxHEIGHT+X+Y" of a window.
+window_geometry() {
+  xwininfo -id "$1" | sed -n 's/^ *-geometry *//p'
+}
+
+screenshot() {
+  import -window root "$1"
+}
+
+# Pixels that differ between two pictures inside a screen rectangle WxH+X+Y.
+pixels_differing() {
+  local a=$1 b=$2 area=$3
+  convert "$a" -crop "$area" +repage "$E2E_TMP/crop_a.png"
+  convert "$b" -crop "$area" +repage "$E2E_TMP/crop_b.png"
+  compare -metric AE "$E2E_TMP/crop_a.png" "$E2E_TMP/crop_b.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# Moves the pointer to (x, y) so that the game notices: SDL refreshes its global mouse
+# position only on pointer events, so the move ends with a small wiggle.
+move_pointer() {
+  xdotool mousemove "$1" "$2" mousemove_relative 1 0 mousemove_relative -- -1 0
+}
+
+# Number of rectangles in a window's bounding shape, as the X server holds it (1 = rectangular).
+shape_rectangles() {
+  python3 - "$1" <<'PY'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+xext = ctypes.CDLL("libXext.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class XRectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+xext.XShapeGetRectangles.restype = ctypes.POINTER(XRectangle)
+xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+count, ordering = ctypes.c_int(0), ctypes.c_int(0)
+SHAPE_BOUNDING = 0
+rects = xext.XShapeGetRectangles(display, int(sys.argv[1], 0), SHAPE_BOUNDING,
+                                 ctypes.byref(count), ctypes.byref(ordering))
+print(count.value)
+if rects:
+    x11.XFree(rects)
+x11.XCloseDisplay(display)
+PY
+}
+
+# Retries a command every 0.1 s for up to <seconds>; true as soon as it succeeds.
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Gives the game's window the keyboard focus (there is no window manager to do it).
+focus_game() {
+  xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Keys and clicks reach the game: Esc on the about panel starts level 1, so does a click inside
+# the panel, and a click on the close button ends the game through its orderly shutdown.
+source "$(dirname "$0")/e2e_common.bash"
+e2e_setup "$1" "$2" with-data
+start_xvfb
+
+WINDOW_AREA="800x608+112+80"  # the first level's window on a 1024 x 768 screen
+ABOUT_X=512                   # a point inside the about panel (window 400, 270)
+ABOUT_Y=350
+CLOSE_X=886                   # the close button (window 774, 10)
+CLOSE_Y=90
+
+# Starts the game and waits until its about panel has been on screen for a while.
+start_on_about_panel() {
+  start_game
+  wait_game_window
+  move_pointer 20 20  # away from the window: no hover, no tooltip
+  sleep 1.5
+}
+
+# Takes two shots before and one after <action...>; passes when the action changed the window
+# far more than the idle game changes it by itself.
+expect_picture_change() {
+  local what=$1
+  shift
+  screenshot "$E2E_TMP/before1.png"
+  sleep 0.5
+  screenshot "$E2E_TMP/before2.png"
+  "$@"
+  sleep 1
+  screenshot "$E2E_TMP/after.png"
+  local idle changed
+  idle=$(pixels_differing "$E2E_TMP/before1.png" "$E2E_TMP/before2.png" "$WINDOW_AREA")
+  changed=$(pixels_differing "$E2E_TMP/before2.png" "$E2E_TMP/after.png" "$WINDOW_AREA")
+  ((changed > idle + 5000)) ||
+    fail "$what did not change the picture ($changed pixels changed, $idle while idle)"
+  echo "ok: $what changed $changed pixels ($idle while idle)"
+}
+
+press_escape() {
+  focus_game
+  xdotool key Escape
+}
+
+click_about_panel() {
+  xdotool mousemove "$ABOUT_X" "$ABOUT_Y" click 1
+}
+
+stop_game() {
+  stop_pid "$GAME_PID"
+  GAME_PID=""
+}
+
+start_on_about_panel
+expect_picture_change "Esc on the about panel" press_escape
+stop_game
+
+start_on_about_panel
+expect_picture_change "a click on the about panel" click_about_panel
+
+# The close button answers once the pointer has rested on it for a few ticks.
+move_pointer "$CLOSE_X" "$CLOSE_Y"
+sleep 0.5
+xdotool click 1
+wait_exit "$GAME_PID" 5 || fail "the game did not end after a click on the close button"
+GAME_PID=""
+[[ "$EXIT_STATUS" -eq 0 ]] || fail "the game ended with status $EXIT_STATUS"
+[[ -f "$E2E_TMP/config/vortago/registry.ini" ]] || fail "closing did not write the settings"
+echo "PASS"
