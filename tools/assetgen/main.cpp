@@ -1,10 +1,73 @@
-// assetgen: writes the palette and the sprite sheet into the folder given as its argument.
+// assetgen: draws every picture of the game, and writes the palette kelvo.pal, the sprite sheet
+// kelvo.spr and a contact sheet PNG of all pictures into the folder given as its argument.
 #include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "Catalogue.h"
+#include "graphics/Sprites.h"
+
+namespace {
+
+using namespace assetgen;
+
+// An 8-bit bitmap of the picture with one extra key-coloured column on the right, whose top pixel
+// serves as the key point when cutting.
+std::unique_ptr<vortago::TBitmap> ToBitmap(const Picture& p, int w, int h) {
+  auto bmp = std::make_unique<vortago::TBitmap>();
+  bmp->SetPixelFormat(vortago::pf8bit);
+  bmp->SetWidth(w + 1);
+  bmp->SetHeight(h);
+  for (int y = 0; y < h; ++y) {
+    uint8_t* row = bmp->ScanLine(y);
+    for (int x = 0; x <= w; ++x) row[x] = x < p.w && y < p.h ? p.at(x, y) : uint8_t(kKey);
+  }
+  return bmp;
+}
+
+void AddPicture(vortago::TSprite& sprites, const std::optional<Picture>& pic) {
+  if (pic) {
+    const auto bmp = ToBitmap(*pic, pic->w, pic->h);
+    sprites.AddFromBitmap(*bmp, {0, 0, pic->w, pic->h}, {pic->w, 0});
+  } else {
+    // An empty entry: the maker refuses a rectangle wider than 255, which adds an empty frame.
+    const auto bmp = ToBitmap(Picture{}, 256, 1);
+    sprites.AddFromBitmap(*bmp, {0, 0, 256, 1}, {256, 0});
+  }
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), std::streamsize(bytes.size()));
+  return bool(f.flush());
+}
+
+bool WriteSprites(const Sheet& sheet, const std::string& path) {
+  vortago::TSprite sprites;
+  for (const auto& pic : sheet.pics) AddPicture(sprites, pic);
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  return sprites.SaveToFile(f) && bool(f.flush());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: assetgen OUTDIR\n");
     return 2;
   }
+  std::string dir = argv[1];
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  const Sheet sheet = BuildSheet();
+  if (!WriteFile(dir + "kelvo.pal", GamePalette().FileBytes())) {
+    std::fprintf(stderr, "assetgen: cannot write %skelvo.pal\n", dir.c_str());
+    return 1;
+  }
+  if (!WriteSprites(sheet, dir + "kelvo.spr")) {
+    std::fprintf(stderr, "assetgen: cannot write %skelvo.spr\n", dir.c_str());
+    return 1;
+  }
+  if (!WriteContactSheet(sheet, dir + "contact-sheet.png"))
+    std::fprintf(stderr, "assetgen: cannot write the contact sheet\n");
   return 0;
 }
