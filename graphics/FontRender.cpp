@@ -22,17 +22,19 @@ constexpr double kDpi = 96.0;
 // Anti-aliased glyphs, resolved against the palette by the canvas; monochrome when false.
 constexpr bool kAntiAlias = true;
 
-std::string FontFile(bool bold, int& index) {
+// The font file of a weight, through our own fontconfig configuration (the library's global one
+// is never freed, ours goes with the cache).
+std::string FontFile(FcConfig* config, bool bold, int& index) {
   std::string path;
   index = 0;
-  if (!FcInit()) return path;
+  if (!config) return path;
   FcPattern* pattern = FcNameParse(
       reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans:regular"));
   if (!pattern) return path;
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+  if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
       path = reinterpret_cast<const char*>(file);
@@ -46,7 +48,7 @@ std::string FontFile(bool bold, int& index) {
 // The process-wide FreeType library and the faces opened from it, one per weight and size.
 class TFontCache {
  public:
-  TFontCache() {
+  TFontCache() : FConfig(FcInitLoadConfigAndFonts()) {
     if (FT_Init_FreeType(&FLibrary) != 0) {
       FLibrary = nullptr;
       return;
@@ -60,6 +62,7 @@ class TFontCache {
     for (auto& [key, entry] : FFonts)
       if (entry.second) FT_Done_Face(entry.second);
     if (FLibrary) FT_Done_FreeType(FLibrary);
+    if (FConfig) FcConfigDestroy(FConfig);
   }
   TFontCache(const TFontCache&) = delete;
   TFontCache& operator=(const TFontCache&) = delete;
@@ -84,7 +87,7 @@ class TFontCache {
     TEntry entry{std::make_unique<TSizedFont>(), nullptr};
     if (!FLibrary || points <= 0) return entry;
     int index = 0;
-    const std::string path = FontFile(bold, index);
+    const std::string path = FontFile(FConfig, bold, index);
     FT_Face face = nullptr;
     if (path.empty() || FT_New_Face(FLibrary, path.c_str(), index, &face) != 0) return entry;
     if (FT_Set_Char_Size(face, 0, FT_F26Dot6(points) * 64, FT_UInt(kDpi), FT_UInt(kDpi)) != 0 ||
@@ -100,6 +103,7 @@ class TFontCache {
     return entry;
   }
 
+  FcConfig* FConfig = nullptr;
   FT_Library FLibrary = nullptr;
   std::map<std::pair<int, bool>, TEntry> FFonts;
 };
