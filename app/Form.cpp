@@ -51,7 +51,6 @@ void TForm1::FormCreate() {
 
   TileStrip = MakeSurface(800, 80, DataPath("kelvo.pal"));
   ComposeTileStrip();  // the ten tile pictures and the colours sampled from them
-  GreyColor = RGB(65, 65, 65);
 
   // The hand cursor comes with the platform (CursorShape::Hand). Reset the game's globals.
   FlagFrame = 0;

@@ -213,8 +213,12 @@ TEST(FormPaint, PresentsTheWindowSizedPartOfTheSurface) {
 TEST(FormDestroy, RunsOnceAndSilencesLaterEvents) {
   GameFixture g;
   TForm1& form = g.Create();
+  g.plat.audio.musicMode = AudioSystem::MusicMode::Playing;
   form.FormDestroy();
   EXPECT_TRUE(form.Destroyed);
+  EXPECT_EQ(g.plat.audio.musicStops, 1);
+  EXPECT_FALSE(g.plat.settings.empty());  // the options were written
+  EXPECT_FALSE(g.plat.audio.freedSlots.empty());
   EXPECT_FALSE(form.Surface);
   EXPECT_FALSE(form.SpriteSheet);
   const auto calls = g.plat.calls;
