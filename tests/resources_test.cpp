@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 using namespace vortago;
 
@@ -95,6 +97,17 @@ TEST(Resources, HandCursorDecodes) {
   EXPECT_GT(px(hx, hy)[3], 0);        // the hot spot is on the fingertip
   EXPECT_EQ(px(hx, hy + 3)[0], 255);  // with the white finger just below it
   for (uint32_t y = 0; y < hy; ++y) EXPECT_LT(px(hx, y)[3], 128);  // and nothing above it
+}
+
+TEST(Resources, TheRunFoldersSoundFilesAreTheEmbeddedOnes) {
+  for (int n = 0; n < 9; ++n) {
+    std::vector<uint8_t> embedded;
+    ASSERT_TRUE(FindResource("WAVE" + std::to_string(n), embedded));
+    std::ifstream f(std::string(VORTAGO_RUN_DIR) + "sounds/wave" + std::to_string(n) + ".wav",
+                    std::ios::binary);
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(file, embedded) << n;
+  }
 }
 
 TEST(Resources, UnknownNameIsNotFound) {
