@@ -165,6 +165,11 @@ bool CmdMode(Sim& sim, const Words&, std::string&) {
   return true;
 }
 
+bool CmdRegion(Sim& sim, const Words&, std::string&) {
+  *sim.out << RegionJson(sim) << '\n';
+  return true;
+}
+
 bool CmdPng(Sim& sim, const Words& w, std::string& error) {
   if (!sim.form->Surface) {
     error = "there is no surface (the window was closed)";
@@ -196,8 +201,9 @@ bool CmdMusicEnd(Sim& sim, const Words&, std::string&) {
   return true;
 }
 
+// The system closes the window (as the menu's close button does).
 bool CmdClose(Sim& sim, const Words&, std::string&) {
-  sim.form->OnClose();
+  sim.plat.Close();
   return true;
 }
 
@@ -221,6 +227,7 @@ const Command Commands[] = {
      CmdLevel},
     {"state", 0, 0, "state                  print the state as one line of JSON", CmdState},
     {"mode", 0, 0, "mode                   print the mode as JSON", CmdMode},
+    {"region", 0, 0, "region                 print the window's shape polygon as JSON", CmdRegion},
     {"png", 1, 2,
      "png PATH [full|shaped] write the window as PNG (the whole surface; black outside the shape)",
      CmdPng},
@@ -246,7 +253,10 @@ bool RunCommand(Sim& sim, const Words& words, std::string& error) {
       error = std::string("usage: ") + c.usage;
       return false;
     }
-    return c.run(sim, words, error);
+    const bool ok = c.run(sim, words, error);
+    // A closed window is destroyed, as the program's loop does when it ends.
+    if (sim.plat.closed && !sim.form->Destroyed) sim.form->OnClose();
+    return ok;
   }
   error = "unknown command: " + words[0];
   return false;

@@ -44,6 +44,7 @@ int KeyCode(const std::string& name);
 // The state of the game as one line of JSON.
 std::string StateJson(Sim& sim);
 std::string ModeJson(const TForm1& form);
+std::string RegionJson(const Sim& sim);  // {"region":[[x,y],...]}
 const char* ModeName(TRejim r);
 
 // Writes the top-left width x height part of the surface through its palette as a PNG file.

@@ -179,6 +179,14 @@ std::string ModeJson(const TForm1& form) {
   return j.Text();
 }
 
+std::string RegionJson(const Sim& sim) {
+  JsonWriter j;
+  j.BeginObject().BeginArray("region");
+  for (const PlatformPoint& p : sim.plat.region) j.BeginArray().Item(p.X).Item(p.Y).EndArray();
+  j.EndArray().EndObject();
+  return j.Text();
+}
+
 std::string StateJson(Sim& sim) {
   JsonWriter j;
   j.BeginObject().Value("clockMs", (long long)sim.plat.clockMs);
