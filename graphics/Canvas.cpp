@@ -75,6 +75,10 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 }
 
 void TCanvas::PenLine(TPoint a, TPoint b) {
+  // A line wholly beside the bitmap has nothing to draw.
+  if (std::max(a.X, b.X) < 0 || std::max(a.Y, b.Y) < 0 || std::min(a.X, b.X) >= FOwner.Width() ||
+      std::min(a.Y, b.Y) >= FOwner.Height())
+    return;
   const int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
   const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
   int err = dx + dy;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -412,6 +413,15 @@ TEST(SpriteFile, DamagedFilesAreRefusedAndLeaveTheSheetEmpty) {
   TSprite sheet;
   std::istringstream file(SheetFile(1, 1, 0, good));
   EXPECT_TRUE(sheet.LoadFromFile(file));
+}
+
+TEST(SpriteFile, TheGamesOwnSheetLoads) {
+  std::ifstream file(std::string(VORTAGO_RUN_DIR) + "kelvo.spr", std::ios::binary);
+  ASSERT_TRUE(file.is_open());
+  TSprite sheet;
+  ASSERT_TRUE(sheet.LoadFromFile(file));
+  EXPECT_GE(sheet.Count(), 107);
+  EXPECT_GE(sheet.Frames(), 107);
 }
 
 TEST(Sprite, AddRefusesAMalformedRecord) {
