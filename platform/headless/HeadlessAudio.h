@@ -25,9 +25,9 @@ class HeadlessAudio : public AudioSystem {
 
   // ---- record ----
   bool mixerOpen = false;
-  std::vector<int> played;           // channel of every PlayWave, in order
-  std::vector<int> loadedSlots;      // LoadWave slots, in order
-  std::vector<int> freedSlots;       // FreeWave slots, in order
+  std::vector<int> played;       // channel of every PlayWave, in order
+  std::vector<int> loadedSlots;  // LoadWave slots, in order
+  std::vector<int> freedSlots;   // FreeWave slots, in order
   std::vector<uint32_t> waveVolumeWrites;
   std::vector<uint32_t> midiVolumeWrites;
   std::vector<std::string> musicOpened;  // paths, in order
