@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "tests/TestSupport.h"
 
@@ -175,6 +176,29 @@ TEST(FormCreate, BuildsLevelOneBehindTheAboutPanel) {
   EXPECT_EQ(form.GreyColor, RGB(65, 65, 65));
   EXPECT_TRUE(form.MixerOpen);
   EXPECT_EQ(form.SoundOn, 1);
+}
+
+TEST(FormCreate, FirstPieceOfMusicStartsBeforeTheSettingsAreRead) {
+  GameFixture g;
+  std::ofstream(g.dir.path / "tune.mid") << "MThd";
+  g.plat.settings["keyboard set\\presets\\Key flags"] = "{Vortago key presets: arrows, mouse; 011}";
+  TForm1& form = g.Create();
+  EXPECT_EQ(g.plat.audio.musicOpened, (std::vector<std::string>{g.dir.str() + "tune.mid"}));
+  EXPECT_EQ(form.MusicOn, 0);  // the stored setting governs the next piece
+}
+
+TEST(FormCreate, TheBoardFollowsTheClockSeed) {
+  auto board = [](uint64_t seed) {
+    GameFixture g;
+    g.plat.seed = seed;
+    TForm1& form = g.Create();
+    std::vector<int> kinds;
+    for (int x = 0; x <= form.Cols + 1; ++x)
+      for (int y = 1; y <= form.Rows; ++y) kinds.push_back(form.MasAt(x, y)->Kind);
+    return kinds;
+  };
+  EXPECT_EQ(board(77), board(77));
+  EXPECT_NE(board(77), board(78));
 }
 
 TEST(FormCreate, SurfaceCoversAtLeast800By610OnASmallScreen) {
