@@ -100,6 +100,14 @@ TEST_F(SimTool, ScreenOptionAndARimPressThatNeverReachesTheGame) {
   EXPECT_TRUE(Has(r.lines[0], "\"rjAbout\"")) << r.lines[0];
 }
 
+TEST_F(SimTool, KeysByNameOrByCode) {
+  for (const char* key : {"esc", "ESC", "27"}) {
+    const SimRun r = RunSim(dir, std::string("key ") + key + "\nmode\n");
+    ASSERT_EQ(r.lines.size(), 1u) << key;
+    EXPECT_EQ(r.lines[0], "{\"mode\":{\"name\":\"rjPlay\",\"number\":0}}") << key;
+  }
+}
+
 TEST_F(SimTool, BadLinesStopTheScriptWithAnError) {
   for (const char* script : {"jump 3\n", "tick\n", "tick -1\n", "key nosuchkey\n", "click 10 x\n",
                              "level 21\n", "click 1 2 sideways\n"}) {
