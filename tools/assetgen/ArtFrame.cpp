@@ -99,9 +99,14 @@ Picture TopBar() {
     cairo_pattern_add_color_stop_rgb(p, 0, 0.24, 0.27, 0.34);
     cairo_pattern_add_color_stop_rgb(p, 0.5, 0.17, 0.20, 0.26);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.14, 0.19);
-    cairo_rectangle(cr, 0, 0, 80, 30);
+    cairo_rectangle(cr, 0, 0, 80, 20);
     FillWith(cr, p);
-    for (double x : {20.0, 60.0}) Rivet(cr, x, 14, 1.6);
+    // Two rows of shadow; below them the bar is open, so at the top of the window it leaves the
+    // first row of tiles alone, and at the bottom the frame edge covers the rest.
+    SetRgb(cr, {10, 12, 16});
+    cairo_rectangle(cr, 0, 20, 80, 2);
+    cairo_fill(cr);
+    Rivet(cr, 40, 14, 1.6);
   });
   return pic;
 }
@@ -121,16 +126,11 @@ Picture PanelFill() {
     cairo_paint(cr);
   });
   const Palette& pal = GamePalette();
-  const uint8_t lo = pal.Nearest(Shade(col::PanelDark, 0.8)),
-                hi = pal.Nearest(Shade(col::PanelDark, 1.25));
+  const uint8_t hi = pal.Nearest(Shade(col::PanelDark, 1.18));
+  // brushed grain: short horizontal streaks, a little lighter
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 30; ++x) {
-      const double n = TiledNoise(x + y / 3, y, 30, 7);
-      if (n < 0.12)
-        pic.at(x, y) = lo;
-      else if (n > 0.94)
-        pic.at(x, y) = hi;
-    }
+    for (int x = 0; x < 30; ++x)
+      if (Noise(x / 5, y, 7 + uint32_t(x % 5 < 2)) < 0.16) pic.at(x, y) = hi;
   return pic;
 }
 

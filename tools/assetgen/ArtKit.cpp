@@ -6,7 +6,8 @@
 
 namespace assetgen {
 
-Picture Render(int w, int h, const DrawFn& draw) {
+Picture Render(int w, int h, const DrawFn& draw, bool dither) {
+  static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(s);
   draw(cr);
@@ -22,7 +23,10 @@ Picture Render(int w, int h, const DrawFn& draw) {
       const uint32_t p = row[x];
       const unsigned a = p >> 24;
       if (a < 128) continue;
-      auto un = [a](unsigned v) { return uint8_t(std::min(255u, (v * 255 + a / 2) / a)); };
+      const int d = dither ? (kBayer[y & 3][x & 3] - 8) : 0;
+      auto un = [a, d](unsigned v) {
+        return uint8_t(std::clamp(int((v * 255 + a / 2) / a) + d, 0, 255));
+      };
       pic.at(x, y) = pal.Nearest({un((p >> 16) & 255), un((p >> 8) & 255), un(p & 255)});
     }
   }

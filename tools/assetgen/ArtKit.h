@@ -24,7 +24,8 @@ using DrawFn = std::function<void(cairo_t*)>;
 
 // Draws into a transparent w x h ARGB surface and maps it to the palette: pixels at least half
 // covered become the nearest palette colour of their un-premultiplied value, the rest transparent.
-Picture Render(int w, int h, const DrawFn& draw);
+// With `dither`, an ordered 4 x 4 dither smooths gradients across the palette's steps.
+Picture Render(int w, int h, const DrawFn& draw, bool dither = false);
 
 // Colours.
 void SetRgb(cairo_t* cr, Rgb c);

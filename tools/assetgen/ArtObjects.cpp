@@ -75,31 +75,41 @@ Picture StopSign() {
   });
 }
 
-// A glossy black puddle with a blue-violet sheen, 20 x 26 (laid at (30, 25)).
+// A flat black puddle with a rainbow sheen, 22 x 18 (laid at (30, 25): centred on the lane).
 Picture OilSpill() {
-  return Render(20, 26, [](cairo_t* cr) {
-    auto blob = [cr](double grow) {
+  return Render(22, 18, [](cairo_t* cr) {
+    const double blobs[][4] = {{11, 9, 9.5, 6.5}, {6, 11, 5, 5}, {16, 6, 5, 4.5}, {15, 13, 4, 3.5}};
+    auto puddle = [&](double grow) {
       cairo_new_path(cr);
-      const double pts[][2] = {{10, 1}, {16, 3}, {19, 9}, {17, 14}, {19, 20}, {14, 25},
-                               {7, 24}, {2, 20}, {3, 13}, {1, 7},   {5, 2}};
-      for (auto& p : pts) cairo_line_to(cr, 10 + (p[0] - 10) * grow, 13 + (p[1] - 13) * grow);
-      cairo_close_path(cr);
+      for (auto& b : blobs) {
+        cairo_save(cr);
+        cairo_translate(cr, b[0], b[1]);
+        cairo_scale(cr, b[2] + grow, b[3] + grow);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+      }
     };
-    blob(1.0);
-    SetRgb(cr, {4, 4, 8});
+    puddle(0.9);
+    SetRgb(cr, {2, 2, 4});
     cairo_fill(cr);
-    blob(0.82);
-    SetRgb(cr, {20, 22, 34});
+    puddle(0);
+    SetRgb(cr, {22, 20, 28});
     cairo_fill(cr);
-    SetRgb(cr, {92, 60, 150});
-    cairo_arc(cr, 8, 10, 3, 0, 2 * M_PI);
-    cairo_fill(cr);
-    SetRgb(cr, {60, 120, 190});
-    cairo_arc(cr, 12, 17, 2.2, 0, 2 * M_PI);
-    cairo_fill(cr);
-    SetRgb(cr, {220, 230, 250});
-    cairo_rectangle(cr, 6, 8, 2, 1);
-    cairo_rectangle(cr, 11, 16, 1, 1);
+    // the sheen: a bent streak running violet, teal and gold
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(4, 12, 18, 5);
+    cairo_pattern_add_color_stop_rgb(sheen, 0, 0.45, 0.25, 0.70);
+    cairo_pattern_add_color_stop_rgb(sheen, 0.5, 0.15, 0.55, 0.60);
+    cairo_pattern_add_color_stop_rgb(sheen, 1, 0.75, 0.62, 0.22);
+    cairo_set_line_width(cr, 1.6);
+    cairo_move_to(cr, 4.5, 12);
+    cairo_curve_to(cr, 8, 7, 12, 10, 17.5, 5.5);
+    cairo_set_source(cr, sheen);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(sheen);
+    SetRgb(cr, {230, 236, 250});
+    cairo_rectangle(cr, 7, 7, 2, 1);
+    cairo_rectangle(cr, 15, 12, 1, 1);
     cairo_fill(cr);
   });
 }

@@ -153,6 +153,22 @@ Picture FinaleDecor() {
   });
 }
 
+// Centre of the about picture's road at t = 0 (its foot) .. 1 (the horizon).
+double RoadX(double t) { return 282 + 70 * std::sin(t * 4.0) * (1 - 0.5 * t); }
+
+// A row of dark fir trees along a hill line.
+void Trees(cairo_t* cr, double x0, double x1, double base, uint32_t seed) {
+  SetRgb(cr, {10, 26, 20});
+  for (int i = 0; x0 + i * 9 < x1; ++i) {
+    const double x = x0 + i * 9 + Noise(i, 1, seed) * 5, h = 10 + Noise(i, 2, seed) * 9;
+    cairo_move_to(cr, x - 4, base);
+    cairo_line_to(cr, x, base - h);
+    cairo_line_to(cr, x + 4, base);
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+}
+
 // The about picture, 600 x 240: a night sky over hills, a road winding from the foot of the
 // panel to the horizon, a car on it. The top is dark for the title, the foot for the credits.
 void AboutScene(cairo_t* cr) {
@@ -193,23 +209,25 @@ void AboutScene(cairo_t* cr) {
   hills(142, 16, 0.012, 1.0, {30, 30, 62});
   hills(156, 12, 0.019, 2.5, {18, 44, 34});
   cairo_pattern_t* field = cairo_pattern_create_linear(0, 150, 0, 240);
-  cairo_pattern_add_color_stop_rgb(field, 0, 0.10, 0.24, 0.12);
+  cairo_pattern_add_color_stop_rgb(field, 0, 0.12, 0.30, 0.14);
   cairo_pattern_add_color_stop_rgb(field, 1, 0.04, 0.10, 0.05);
   cairo_rectangle(cr, 0, 162, 600, 78);
   FillWith(cr, field);
   hills(166, 6, 0.03, 0.3, {22, 56, 28});
+  Trees(cr, 8, 150, 160, 5);
+  Trees(cr, 440, 590, 158, 9);
   // the road: a ribbon narrowing towards the horizon
   auto road = [cr](double widen, Rgb c) {
     cairo_new_path(cr);
     const int n = 40;
     for (int i = 0; i <= n; ++i) {
       const double t = double(i) / n, y = 240 - t * 84, w = (150 - 140 * t) * widen + 1;
-      const double x = 300 + 120 * std::sin(t * 3.2) * (1 - t * 0.6);
+      const double x = RoadX(t);
       cairo_line_to(cr, x - w / 2, y);
     }
     for (int i = n; i >= 0; --i) {
       const double t = double(i) / n, y = 240 - t * 84, w = (150 - 140 * t) * widen + 1;
-      const double x = 300 + 120 * std::sin(t * 3.2) * (1 - t * 0.6);
+      const double x = RoadX(t);
       cairo_line_to(cr, x + w / 2, y);
     }
     cairo_close_path(cr);
@@ -217,20 +235,19 @@ void AboutScene(cairo_t* cr) {
     cairo_fill(cr);
   };
   road(1.08, {200, 200, 196});
-  road(1.0, {44, 46, 54});
+  road(1.0, {58, 60, 70});
   // centre dashes
   for (int i = 1; i < 20; i += 2) {
     const double t0 = i / 20.0, t1 = (i + 0.6) / 20.0;
-    auto at = [](double t) { return 300 + 120 * std::sin(t * 3.2) * (1 - t * 0.6); };
     cairo_set_line_width(cr, 3.5 * (1 - t0 * 0.8));
     SetRgb(cr, {230, 220, 150});
-    cairo_move_to(cr, at(t0), 240 - t0 * 84);
-    cairo_line_to(cr, at(t1), 240 - t1 * 84);
+    cairo_move_to(cr, RoadX(t0), 240 - t0 * 84);
+    cairo_line_to(cr, RoadX(t1), 240 - t1 * 84);
     cairo_stroke(cr);
   }
   // a car on the road with its headlight beams
   cairo_save(cr);
-  const double t = 0.42, cx = 300 + 120 * std::sin(t * 3.2) * (1 - t * 0.6), cy = 240 - t * 84;
+  const double t = 0.42, cx = RoadX(t), cy = 240 - t * 84;
   cairo_translate(cr, cx, cy);
   cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, -40);
   cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.95, 0.7, 0.55);
@@ -257,7 +274,7 @@ void AboutScene(cairo_t* cr) {
   // roadside posts
   for (int i = 0; i < 6; ++i) {
     const double tt = 0.08 + i * 0.15;
-    const double x = 300 + 120 * std::sin(tt * 3.2) * (1 - tt * 0.6), y = 240 - tt * 84;
+    const double x = RoadX(tt), y = 240 - tt * 84;
     const double w = (150 - 140 * tt) * 0.62 + 4, hgt = 12 * (1 - tt * 0.8) + 2;
     for (double s : {-1.0, 1.0}) {
       SetRgb(cr, {230, 230, 226});
@@ -276,7 +293,7 @@ void DrawScenes(Sheet& sheet) {
   sheet.Put(84, "SprCornerArtLeft", CornerLeft());
   sheet.Put(85, "SprCornerArtRight", CornerRight());
   sheet.Put(87, "SprFinaleDecor", FinaleDecor());
-  const Picture about = Render(600, 240, AboutScene);
+  const Picture about = Render(600, 240, AboutScene, true);
   for (int part = 0; part < 3; ++part) {
     Picture p{200, 240, std::vector<uint8_t>(200 * 240)};
     for (int y = 0; y < 240; ++y)

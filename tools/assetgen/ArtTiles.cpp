@@ -168,9 +168,15 @@ Picture Tile(int kind) {
       cairo_rectangle(cr, 0, 0, 1, 80);
       cairo_fill(cr);
     }
-    StrokeAll(cr, roads, kRoadHalf * 2 + 6, col::Kerb);
-    StrokeAll(cr, roads, kRoadHalf * 2 + 4, col::LaneWhite);
-    StrokeAll(cr, roads, kRoadHalf * 2, col::Asphalt);
+    // A crossing shares its asphalt, so both roads are laid layer by layer; the two curves of
+    // kinds 9 and 10 are separate roads, each laid whole, so a white line parts them.
+    const bool separate = kind == 9 || kind == 10;
+    for (size_t i = 0; i < (separate ? roads.size() : 1); ++i) {
+      const std::vector<Line> layer = separate ? std::vector<Line>{roads[i]} : roads;
+      StrokeAll(cr, layer, kRoadHalf * 2 + 6, col::Kerb);
+      StrokeAll(cr, layer, kRoadHalf * 2 + 4, col::LaneWhite);
+      StrokeAll(cr, layer, kRoadHalf * 2, col::Asphalt);
+    }
     Dashes(cr, roads, kind == 4);
   });
   const Palette& pal = GamePalette();
