@@ -117,6 +117,13 @@ void RecountBoard(TForm1& f) {
   }
 }
 
+// The window sizing cuts a board that the screen cannot show; a saved board cut that way would
+// lose its right road column and maybe its empty place, so such a game is not restored here.
+bool BoardFitsScreen(TForm1& f, const TSave& s) {
+  return s.SavedCols * 80 + 160 <= f.Plat.ScreenWidth() + 20 &&
+         s.SavedRows * 80 + 128 <= f.Plat.ScreenHeight() + 20;
+}
+
 void RestoreGame(TForm1& f, const TSave& s, const SavedBoard& board) {
   f.Level = s.SavedLevel;
   f.Cols = s.SavedCols;
@@ -183,7 +190,15 @@ bool TForm1::LoadGame(int slot) {
     if (in.Failed()) valid = false;
   }
   if (!valid) ResetSlots(*this);
-  if (valid && restore) RestoreGame(*this, SaveSlots[slot], board);
+  if (!valid || !restore) return valid;
+  if (!BoardFitsScreen(*this, SaveSlots[slot])) {
+    Plat.MessageBox("Эта игра не помещается на экране: ей нужно " +
+                        std::to_string(SaveSlots[slot].SavedCols * 80 + 160) + " x " +
+                        std::to_string(SaveSlots[slot].SavedRows * 80 + 128) + " точек.",
+                    "Vortago");
+    return valid;
+  }
+  RestoreGame(*this, SaveSlots[slot], board);
   return valid;
 }
 

@@ -448,6 +448,21 @@ TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
   EXPECT_EQ(f.Level, 9);
 }
 
+TEST_F(SaveFile, GameTooBigForTheScreenIsKeptButNotLoaded) {
+  SaveLevel(9, 2, "BIG");  // 11 x 8 needs 1040 x 768
+  GameFixture small(800, 600);
+  TForm1& s = small.Create();
+  std::filesystem::copy_file(sav, small.dir.path / "kelvo.sav");
+  s.NewGame(1);
+  s.SetREJIM(rjLoad);
+  const GameSnapshot before(s);
+  const size_t messages = small.plat.messages.size();
+  EXPECT_TRUE(s.LoadGame(2));
+  EXPECT_TRUE(GameSnapshot(s) == before);
+  EXPECT_EQ(s.SaveSlots[2].SavedLevel, 9);  // still there for a bigger screen
+  EXPECT_EQ(small.plat.messages.size(), messages + 1);
+}
+
 TEST_F(SaveFile, SavingDropsJunkLinesTooLongForTheGame) {
   SaveLevel(1, 1, "ONE");
   const std::vector<std::string> saved = FileLines(sav);
