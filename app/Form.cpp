@@ -21,6 +21,48 @@ std::unique_ptr<TDrawSurface> MakeSurface(int width, int height, const std::stri
   return s;
 }
 
+// The main surface (always covering the largest window SetNewSize can make), the sprite sheet
+// and the tile strip with its colours.
+void CreatePictures(TForm1& f) {
+  const int sw = f.Plat.ScreenWidth(), sh = f.Plat.ScreenHeight();
+  f.Surface =
+      MakeSurface(sw > 800 ? sw + 16 : 800, sh > 610 ? sh + 10 : 610, f.DataPath("kelvo.pal"));
+  TCanvas& canvas = f.Surface->GetCanvas();
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clWhite;
+
+  f.SpriteSheet = std::make_unique<TSprite>();
+  if (std::ifstream spr = OpenData(f.DataPath("kelvo.spr")); spr.is_open())
+    f.SpriteSheet->LoadFromFile(spr);
+
+  f.TileStrip = MakeSurface(800, 80, f.DataPath("kelvo.pal"));
+  f.ComposeTileStrip();  // the ten tile pictures and the colours sampled from them
+}
+
+void ResetGlobals(TForm1& f) {
+  f.FlagFrame = 0;
+  f.FuelTick = 0;
+  f.SpeedCount = 0;
+  f.HintTimer = 0;
+  f.HintItem = 0;
+  f.SelSlot = 1;
+  f.Speed = 2;
+  f.PlayerName.clear();
+}
+
+// The volume sliders from the system, then the mixer when sound effects are on.
+void StartSound(TForm1& f) {
+  f.GetSystemVolume(0);  // wave
+  f.GetSystemVolume(1);  // MIDI
+  if (f.Plat.Audio().WaveOutDevices() <= 0) f.SoundOn = 0;
+  f.MixerOpen = false;
+  f.MixerFailed = false;
+  if (f.SoundOn != 0) {
+    f.SoundOn = 0;  // the mixer switches sound back on when it opens
+    f.OpenWaveMix();
+  }
+}
+
 // The strict "inside" test of the menu items: a point on the border is outside.
 bool StrictlyInside(const TMenuRect& r, int x, int y) {
   return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
@@ -37,31 +79,9 @@ void TForm1::FormCreate() {
   WinH = 610;
   ProgramDir = PATH(ProgramPath);
   MediaWait = true;  // consumed by the first open of a piece of music
-
-  // The main surface always covers the largest window SetNewSize can make.
-  const int sw = Plat.ScreenWidth(), sh = Plat.ScreenHeight();
-  Surface = MakeSurface(sw > 800 ? sw + 16 : 800, sh > 610 ? sh + 10 : 610, DataPath("kelvo.pal"));
-  TCanvas& canvas = Surface->GetCanvas();
-  canvas.Brush.Style = TBrushStyle::bsClear;
-  canvas.Font.Color = clWhite;
-
-  SpriteSheet = std::make_unique<TSprite>();
-  if (std::ifstream spr = OpenData(DataPath("kelvo.spr")); spr.is_open())
-    SpriteSheet->LoadFromFile(spr);
-
-  TileStrip = MakeSurface(800, 80, DataPath("kelvo.pal"));
-  ComposeTileStrip();  // the ten tile pictures and the colours sampled from them
-
-  // The hand cursor comes with the platform (CursorShape::Hand). Reset the game's globals.
-  FlagFrame = 0;
-  FuelTick = 0;
-  SpeedCount = 0;
-  HintTimer = 0;
-  HintItem = 0;
-  SelSlot = 1;
-  Speed = 2;
-  PlayerName.clear();
-
+  CreatePictures(*this);
+  // The hand cursor comes with the platform (CursorShape::Hand).
+  ResetGlobals(*this);
   SetFSize();
   HelpList.assign(1, THelp{});  // the empty list: just the end marker
   CreateListHelp();
@@ -71,16 +91,7 @@ void TForm1::FormCreate() {
   ReadSettings();
   SetREJIM(rjIdle);
   NewGame(0);  // level 1 behind the about panel; sizes and shapes the window, starts the timer
-
-  GetSystemVolume(0);  // wave
-  GetSystemVolume(1);  // MIDI
-  if (Plat.Audio().WaveOutDevices() <= 0) SoundOn = 0;
-  MixerOpen = false;
-  MixerFailed = false;
-  if (SoundOn != 0) {
-    SoundOn = 0;  // the mixer switches sound back on when it opens
-    OpenWaveMix();
-  }
+  StartSound(*this);
   Created = true;
 }
 
