@@ -98,51 +98,29 @@ bool CmdKey(Sim& sim, const Words& w, std::string& error) {
   return true;
 }
 
-bool CmdMove(Sim& sim, const Words& w, std::string& error) {
+// A mouse command: its point and button parsed, then the action.
+template <void (*Action)(Sim&, MouseButton, int, int)>
+bool MouseCommand(Sim& sim, const Words& w, std::string& error) {
   int x, y;
   MouseButton b;
   if (!PointArgs(w, x, y, b, error)) return false;
-  MoveMouse(sim, x, y);
+  Action(sim, b, x, y);
   return true;
 }
 
-bool CmdClick(Sim& sim, const Words& w, std::string& error) {
-  int x, y;
-  MouseButton b;
-  if (!PointArgs(w, x, y, b, error)) return false;
+void Move(Sim& sim, MouseButton, int x, int y) { MoveMouse(sim, x, y); }
+
+void Click(Sim& sim, MouseButton b, int x, int y) {
   Press(sim, b, x, y);
   Release(sim, b, x, y);
-  return true;
-}
-
-bool CmdDown(Sim& sim, const Words& w, std::string& error) {
-  int x, y;
-  MouseButton b;
-  if (!PointArgs(w, x, y, b, error)) return false;
-  Press(sim, b, x, y);
-  return true;
-}
-
-bool CmdUp(Sim& sim, const Words& w, std::string& error) {
-  int x, y;
-  MouseButton b;
-  if (!PointArgs(w, x, y, b, error)) return false;
-  Release(sim, b, x, y);
-  return true;
 }
 
 // As the system reports a double click: press, release, the double click, the second press,
 // release.
-bool CmdDblClick(Sim& sim, const Words& w, std::string& error) {
-  int x, y;
-  MouseButton b;
-  if (!PointArgs(w, x, y, b, error)) return false;
-  Press(sim, MouseButton::Left, x, y);
-  Release(sim, MouseButton::Left, x, y);
+void DoubleClick(Sim& sim, MouseButton, int x, int y) {
+  Click(sim, MouseButton::Left, x, y);
   if (!sim.form->IsCaption(x, y)) sim.form->OnDblClick();
-  Press(sim, MouseButton::Left, x, y);
-  Release(sim, MouseButton::Left, x, y);
-  return true;
+  Click(sim, MouseButton::Left, x, y);
 }
 
 bool CmdLevel(Sim& sim, const Words& w, std::string& error) {
@@ -218,11 +196,14 @@ const Command Commands[] = {
     {"tick", 1, 1, "tick N                 run N timer ticks of 50 ms", CmdTick},
     {"key", 1, 4,
      "key NAME|CODE [ctrl|shift|alt]...  press a key (left, esc, a, 5, numpad3, f1, 65)", CmdKey},
-    {"move", 2, 2, "move X Y               put the mouse at window point (X, Y)", CmdMove},
-    {"click", 2, 3, "click X Y [BUTTON]     press and release (left, right, middle)", CmdClick},
-    {"down", 2, 3, "down X Y [BUTTON]      press a button", CmdDown},
-    {"up", 2, 3, "up X Y [BUTTON]        release a button", CmdUp},
-    {"dblclick", 2, 2, "dblclick X Y           double click with the left button", CmdDblClick},
+    {"move", 2, 2, "move X Y               put the mouse at window point (X, Y)",
+     MouseCommand<Move>},
+    {"click", 2, 3, "click X Y [BUTTON]     press and release (left, right, middle)",
+     MouseCommand<Click>},
+    {"down", 2, 3, "down X Y [BUTTON]      press a button", MouseCommand<Press>},
+    {"up", 2, 3, "up X Y [BUTTON]        release a button", MouseCommand<Release>},
+    {"dblclick", 2, 2, "dblclick X Y           double click with the left button",
+     MouseCommand<DoubleClick>},
     {"level", 1, 1, "level N                start level N (0: level 1 behind the about panel)",
      CmdLevel},
     {"state", 0, 0, "state                  print the state as one line of JSON", CmdState},
