@@ -126,11 +126,11 @@ Picture PanelFill() {
     cairo_paint(cr);
   });
   const Palette& pal = GamePalette();
-  const uint8_t hi = pal.Nearest(Shade(col::PanelDark, 1.18));
+  const uint8_t hi = pal.Nearest(Shade(col::PanelDark, 1.12));
   // brushed grain: short horizontal streaks, a little lighter
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 30; ++x)
-      if (Noise(x / 5, y, 7 + uint32_t(x % 5 < 2)) < 0.16) pic.at(x, y) = hi;
+      if (Noise(x / 5, y, 7 + uint32_t(x % 5 < 2)) < 0.08) pic.at(x, y) = hi;
   return pic;
 }
 
