@@ -69,15 +69,15 @@ Picture Corner(bool right, bool bottom, bool window) {
     Bar(cr, 0, barY, 16, 8, false, 8);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     SetRgb(cr, col::Outline);
-    RoundRect(cr, 0, plateY, 16, 16, 5);
+    RoundRect(cr, 0, plateY, 16, 16, 7);
     cairo_fill(cr);
-    RoundRect(cr, 1, plateY + 1, 14, 14, 4);
+    RoundRect(cr, 1, plateY + 1, 14, 14, 6);
     FillWith(cr, BarGradient(1, plateY + 1, 15, plateY + 15, col::Steel));
     Rivet(cr, 8, plateY + 8, 2.6);
   });
   if (window) {
     // Outside the plate's rounded corner, the window ends.
-    const double r = 5, cx = right ? 16 - r : r, cy = bottom ? 61 - r : r;
+    const double r = 7, cx = right ? 16 - r : r, cy = bottom ? 61 - r : r;
     for (int y = 0; y < 61; ++y)
       for (int x = 0; x < 16; ++x) {
         const bool inCorner =

@@ -175,7 +175,8 @@ Picture Tile(int kind) {
       const std::vector<Line> layer = separate ? std::vector<Line>{roads[i]} : roads;
       StrokeAll(cr, layer, kRoadHalf * 2 + 6, col::Kerb);
       StrokeAll(cr, layer, kRoadHalf * 2 + 4, col::LaneWhite);
-      StrokeAll(cr, layer, kRoadHalf * 2, col::Asphalt);
+      StrokeAll(cr, layer, kRoadHalf * 2, Shade(col::Asphalt, 0.85));
+      StrokeAll(cr, layer, kRoadHalf * 2 - 4, col::Asphalt);
     }
     Dashes(cr, roads, kind == 4);
   });
