@@ -231,10 +231,12 @@ TEST(AssetGenTool, WritesTheSameBytesOnEveryRun) {
   }
 }
 
-TEST(AssetGenTool, RefusesToRunWithoutAFolder) {
+// Without a folder, or with one that cannot be written, the tool fails (and the build with it).
+TEST(AssetGenTool, FailsWithoutAWritableFolder) {
   const auto tool = ToolPath();
   ASSERT_TRUE(std::filesystem::exists(tool));
-  EXPECT_NE(std::system((tool.string() + " > /dev/null 2>&1").c_str()), 0);
+  for (const char* args : {"", " /nonexistent-vortago-dir"})
+    EXPECT_NE(std::system((tool.string() + args + " > /dev/null 2>&1").c_str()), 0) << args;
 }
 
 }  // namespace

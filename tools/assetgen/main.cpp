@@ -2,6 +2,7 @@
 // kelvo.spr and a contact sheet PNG of all pictures into the folder given as its argument.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "Catalogue.h"
@@ -36,17 +37,30 @@ void AddPicture(vortago::TSprite& sprites, const std::optional<Picture>& pic) {
   }
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), std::streamsize(bytes.size()));
-  return bool(f.flush());
+// Writes a file through a temporary beside it, so a failed run never leaves half a file behind.
+bool WriteVia(const std::string& path, const std::function<bool(std::ostream&)>& write) {
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    if (!f || !write(f) || !f.flush()) {
+      std::remove(tmp.c_str());
+      return false;
+    }
+  }
+  return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+bool WritePalette(const std::string& path) {
+  return WriteVia(path, [](std::ostream& f) {
+    const std::string bytes = GamePalette().FileBytes();
+    return bool(f.write(bytes.data(), std::streamsize(bytes.size())));
+  });
 }
 
 bool WriteSprites(const Sheet& sheet, const std::string& path) {
   vortago::TSprite sprites;
   for (const auto& pic : sheet.pics) AddPicture(sprites, pic);
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  return sprites.SaveToFile(f) && bool(f.flush());
+  return WriteVia(path, [&](std::ostream& f) { return sprites.SaveToFile(f); });
 }
 
 }  // namespace
@@ -59,7 +73,7 @@ int main(int argc, char** argv) {
   std::string dir = argv[1];
   if (!dir.empty() && dir.back() != '/') dir += '/';
   const Sheet sheet = BuildSheet();
-  if (!WriteFile(dir + "kelvo.pal", GamePalette().FileBytes())) {
+  if (!WritePalette(dir + "kelvo.pal")) {
     std::fprintf(stderr, "assetgen: cannot write %skelvo.pal\n", dir.c_str());
     return 1;
   }
