@@ -192,5 +192,10 @@ wait_for() {
 
 # Gives the game's window the keyboard focus (there is no window manager to do it).
 focus_game() {
-  xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+  timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+}
+
+# Ids of the game's visible windows: the main window, and the tooltip while it shows.
+game_visible_windows() {
+  xdotool search --onlyvisible --classname '^vortago$' 2>/dev/null
 }

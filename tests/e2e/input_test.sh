@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Keys and clicks reach the game: Esc on the about panel starts level 1, so does a click inside
-# the panel, and a click on the close button ends the game through its orderly shutdown.
+# the panel, and a click on the close button ends the game through its orderly shutdown. The
+# tooltip of the close button shows below it and hands the keyboard back when it goes.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_setup "$1" "$2" with-data
 start_xvfb
@@ -43,6 +44,26 @@ press_escape() {
   xdotool key Escape
 }
 
+# No focus_game here: the tooltip must have given the keyboard back by itself.
+press_escape_after_tooltip() {
+  xdotool key Escape
+}
+
+tooltip_shown() { [[ "$(game_visible_windows | wc -l)" -eq 2 ]]; }
+tooltip_gone() { [[ "$(game_visible_windows | wc -l)" -eq 1 ]]; }
+
+# The tooltip's geometry: 16 high, just below the close button, ending at its left edge.
+check_tooltip_geometry() {
+  local id geometry
+  for id in $(game_visible_windows); do
+    [[ "$id" == "$WID" ]] && continue
+    geometry=$(window_geometry "$id")
+    [[ "$geometry" =~ ^([0-9]+)x16\+([0-9]+)\+100$ ]] || fail "tooltip geometry $geometry"
+    ((BASH_REMATCH[1] + BASH_REMATCH[2] == 878)) || fail "tooltip $geometry does not end at x 878"
+    echo "ok: tooltip at $geometry"
+  done
+}
+
 click_about_panel() {
   xdotool mousemove "$ABOUT_X" "$ABOUT_Y" click 1
 }
@@ -54,6 +75,15 @@ stop_game() {
 
 start_on_about_panel
 expect_picture_change "Esc on the about panel" press_escape
+stop_game
+
+start_on_about_panel
+move_pointer "$CLOSE_X" "$CLOSE_Y"
+wait_for 3 tooltip_shown || fail "no tooltip over the close button"
+check_tooltip_geometry
+move_pointer 20 20
+wait_for 3 tooltip_gone || fail "the tooltip stayed after the pointer left"
+expect_picture_change "Esc after the tooltip" press_escape_after_tooltip
 stop_game
 
 start_on_about_panel
