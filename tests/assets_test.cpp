@@ -147,6 +147,33 @@ TEST_F(AssetsTest, PicturesHaveTheSizesOfTheirPlaces) {
     }
 }
 
+// Each car picture is one drawing turned by heading: centred on (30, 30), where the paths put the
+// lane, and long along its heading (up for 0 and 8, across for 4 and 12).
+TEST_F(AssetsTest, CarsAreCentredAndTurnWithTheirHeading) {
+  ASSERT_TRUE(loaded);
+  for (int n = 0; n < 32; ++n) {
+    const Decoded d = Pic(n);
+    double sx = 0, sy = 0, count = 0;
+    int minX = d.w, maxX = -1, minY = d.h, maxY = -1;
+    for (int y = 0; y < d.h; ++y)
+      for (int x = 0; x < d.w; ++x)
+        if (d.at(x, y) >= 0) {
+          sx += x, sy += y, ++count;
+          minX = std::min(minX, x), maxX = std::max(maxX, x);
+          minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    ASSERT_GT(count, 0) << n;
+    EXPECT_NEAR(sx / count, 29.5, 1.5) << n;
+    EXPECT_NEAR(sy / count, 29.5, 1.5) << n;
+    const int heading = n % 16, w = maxX - minX, h = maxY - minY;
+    if (heading % 8 == 0) {
+      EXPECT_GT(h, w + 10) << n;
+    } else if (heading % 8 == 4) {
+      EXPECT_GT(w, h + 10) << n;
+    }
+  }
+}
+
 // The road of every tile kind reaches exactly the sides the road table names, centred on the edge
 // and equally wide everywhere: road across the middle 30 px of the edge, grass 24 px off centre.
 TEST_F(AssetsTest, RoadsMeetTheTileEdgesWhereTheRoadTableSays) {
