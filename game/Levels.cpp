@@ -128,6 +128,7 @@ void SetCellKind(TForm1& f, int x, int y, uint8_t kind) {
 }  // namespace
 
 void TForm1::CreateMas() {
+  if (Level < 1 || Level > 20 || Cols > 11 || Rows > 8) return;  // never asked of the level table
   const TLevel& lv = LevelTab[Level];
   for (auto& column : Mas)
     for (auto& cell : column) cell = TCell{};
