@@ -104,7 +104,7 @@ double LengthOf(const Line& l) {
   return total;
 }
 
-// White dashes along the middle of each road, kept off the tile edges (and off the centre of a
+// White dashes along the middle of each road, kept off the tile edges (and out of the middle of a
 // crossing, where two roads' dashes would meet).
 void Dashes(cairo_t* cr, const std::vector<Line>& roads, bool crossing) {
   SetRgb(cr, col::LaneWhite);
@@ -112,10 +112,13 @@ void Dashes(cairo_t* cr, const std::vector<Line>& roads, bool crossing) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   for (const Line& l : roads) {
     const double len = LengthOf(l);
-    for (int k = -1; k <= 1; ++k) {
-      const double mid = len / 2 + k * 21;
-      auto [p, d] = AlongLine(l, mid);
-      if (crossing && std::hypot(p.x - 40, p.y - 40) < 8) continue;
+    // Straight roads carry dashes every 20 px from x (or y) 10 to 70, so the rhythm runs on
+    // unbroken from tile to tile; curves three dashes about their middle.
+    const bool straight = l.size() == 2;
+    for (double off :
+         straight ? std::vector<double>{-30, -10, 10, 30} : std::vector<double>{-20, 0, 20}) {
+      auto [p, d] = AlongLine(l, len / 2 + off);
+      if (crossing && std::abs(p.x - 40) < 18 && std::abs(p.y - 40) < 18) continue;
       cairo_move_to(cr, p.x - d.x * 4.5, p.y - d.y * 4.5);
       cairo_line_to(cr, p.x + d.x * 4.5, p.y + d.y * 4.5);
       cairo_stroke(cr);
@@ -137,6 +140,21 @@ void Speckle(Picture& pic, uint8_t base, uint8_t darker, uint8_t lighter, uint32
     }
 }
 
+// A few tiny flowers in the grass, drawn before the roads so the roads cover those in the way.
+void Flowers(cairo_t* cr, uint32_t seed) {
+  const Rgb petals[] = {{250, 236, 90}, {250, 250, 244}, {236, 120, 200}};
+  for (int i = 0; i < 5; ++i) {
+    const double x = std::floor(4 + Noise(i, 5, seed) * 72),
+                 y = std::floor(4 + Noise(i, 6, seed) * 72);
+    SetRgb(cr, petals[i % 3]);
+    cairo_rectangle(cr, x, y, 1, 1);
+    cairo_fill(cr);
+    SetRgb(cr, col::GrassDark);
+    cairo_rectangle(cr, x, y + 1, 1, 1);
+    cairo_fill(cr);
+  }
+}
+
 // Little grass blades, placed from a fixed seed, avoiding the roads (they are drawn first).
 void GrassBlades(cairo_t* cr, uint32_t seed) {
   cairo_set_line_width(cr, 1);
@@ -156,6 +174,7 @@ Picture Tile(int kind) {
     SetRgb(cr, col::Grass);
     cairo_paint(cr);
     GrassBlades(cr, seed);
+    Flowers(cr, seed);
     if (kind == 1) {
       // The plain tile: light top-left bevel line (this colour is the game's text colour), a
       // shaded bottom-right one.
