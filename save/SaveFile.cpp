@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/Unit1.h"
-#include "graphics/Bitmap.h"
 #include "save/SaveCheck.h"
 #include "save/SaveLines.h"
 #include "save/TextFile.h"
