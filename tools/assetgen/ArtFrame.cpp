@@ -92,15 +92,20 @@ Picture Corner(bool right, bool bottom, bool window) {
 // are open (the grass of the road column shows there).
 Picture FrameSide(bool right) { return EdgeV(16, right ? 0 : 9); }
 
+// The dark steel of the band along the top and the bottom of the window.
+cairo_pattern_t* TopBarGradient() {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 30);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.24, 0.27, 0.34);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.17, 0.20, 0.26);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.14, 0.19);
+  return p;
+}
+
 // Dark steel band along the top and the bottom of the window, 80 x 30, seamless at 80 px.
 Picture TopBar() {
   Picture pic = Render(80, 30, [](cairo_t* cr) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 30);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.24, 0.27, 0.34);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.17, 0.20, 0.26);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.14, 0.19);
     cairo_rectangle(cr, 0, 0, 80, 20);
-    FillWith(cr, p);
+    FillWith(cr, TopBarGradient());
     // Two rows of shadow; below them the bar is open, so at the top of the window it leaves the
     // first row of tiles alone, and at the bottom the frame edge covers the rest.
     SetRgb(cr, {10, 12, 16});
@@ -278,12 +283,8 @@ void CaptionButton(cairo_t* cr, double x, double y, bool close, bool pressed) {
 // buttons lie at W - 49 and W - 33 (the pressed pictures are drawn there).
 Picture CaptionButtons() {
   return Render(44, 20, [](cairo_t* cr) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 30);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.24, 0.27, 0.34);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.17, 0.20, 0.26);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.14, 0.19);
     cairo_rectangle(cr, 0, 0, 44, 20);
-    FillWith(cr, p);
+    FillWith(cr, TopBarGradient());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     Bar(cr, 0, 0, 44, 8, false, 8);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);

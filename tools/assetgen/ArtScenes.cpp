@@ -1,6 +1,8 @@
 // The larger pictures: the two corner pictures beside the dashboard, the finale's decoration
 // ribbon and the about panel's picture (a road into the dusk, cut into three 200-pixel parts).
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "Catalogue.h"
 
@@ -154,7 +156,7 @@ Picture FinaleDecor() {
 }
 
 // Centre of the about picture's road at t = 0 (its foot) .. 1 (the horizon).
-double RoadX(double t) { return 282 + 70 * std::sin(t * 4.0) * (1 - 0.5 * t); }
+double RoadX(double t) { return 262 + 70 * std::sin(t * 4.0) * (1 - 0.5 * t); }
 
 // A row of dark fir trees along a hill line.
 void Trees(cairo_t* cr, double x0, double x1, double base, uint32_t seed) {
@@ -169,16 +171,20 @@ void Trees(cairo_t* cr, double x0, double x1, double base, uint32_t seed) {
   cairo_fill(cr);
 }
 
-// The about picture, 600 x 240: a night sky over hills, a road winding from the foot of the
-// panel to the horizon, a car on it. The top is dark for the title, the foot for the credits.
-void AboutScene(cairo_t* cr) {
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 150);
-  cairo_pattern_add_color_stop_rgb(sky, 0, 0.02, 0.03, 0.10);
-  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.07, 0.10, 0.28);
-  cairo_pattern_add_color_stop_rgb(sky, 0.85, 0.40, 0.22, 0.30);
-  cairo_pattern_add_color_stop_rgb(sky, 1, 0.92, 0.46, 0.14);
-  cairo_rectangle(cr, 0, 0, 600, 150);
-  FillWith(cr, sky);
+// A vertical gradient over a rectangle, from (offset, colour) stops.
+void VerticalGradient(cairo_t* cr, double y0, double y1,
+                      std::initializer_list<std::pair<double, Rgb>> stops) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  for (const auto& [t, c] : stops)
+    cairo_pattern_add_color_stop_rgb(p, t, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+  cairo_rectangle(cr, 0, y0, 600, y1 - y0);
+  FillWith(cr, p);
+}
+
+void NightSky(cairo_t* cr) {
+  VerticalGradient(
+      cr, 0, 150,
+      {{0, {5, 8, 26}}, {0.55, {18, 26, 72}}, {0.85, {102, 56, 76}}, {1, {235, 118, 36}}});
   for (int i = 0; i < 70; ++i) {
     const double x = Noise(i, 1, 77) * 600, y = Noise(i, 2, 77) * 95;
     if (y < 56 && x > 150 && x < 450) continue;  // keep the title area calm
@@ -186,69 +192,88 @@ void AboutScene(cairo_t* cr) {
     cairo_rectangle(cr, std::floor(x), std::floor(y), 1, 1);
     cairo_fill(cr);
   }
-  // moon
+  // a crescent moon
   SetRgb(cr, {250, 244, 210});
   cairo_arc(cr, 520, 52, 14, 0, 2 * M_PI);
   cairo_fill(cr);
   SetRgb(cr, {10, 14, 40});
   cairo_arc(cr, 527, 47, 12, 0, 2 * M_PI);
   cairo_fill(cr);
-  // hills, far and near
-  auto hills = [cr](double base, double amp, double f, double ph, Rgb c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 240);
-    for (int x = 0; x <= 600; x += 4)
-      cairo_line_to(
-          cr, x,
-          base - amp * (0.6 * std::sin(x * f + ph) + 0.4 * std::sin(x * f * 2.3 + ph * 1.7)));
-    cairo_line_to(cr, 600, 240);
-    cairo_close_path(cr);
-    SetRgb(cr, c);
-    cairo_fill(cr);
-  };
-  hills(142, 16, 0.012, 1.0, {30, 30, 62});
-  hills(156, 12, 0.019, 2.5, {18, 44, 34});
-  cairo_pattern_t* field = cairo_pattern_create_linear(0, 150, 0, 240);
-  cairo_pattern_add_color_stop_rgb(field, 0, 0.12, 0.30, 0.14);
-  cairo_pattern_add_color_stop_rgb(field, 1, 0.04, 0.10, 0.05);
-  cairo_rectangle(cr, 0, 162, 600, 78);
-  FillWith(cr, field);
-  hills(166, 6, 0.03, 0.3, {22, 56, 28});
+}
+
+void Hills(cairo_t* cr, double base, double amp, double f, double ph, Rgb c) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 240);
+  for (int x = 0; x <= 600; x += 4)
+    cairo_line_to(
+        cr, x, base - amp * (0.6 * std::sin(x * f + ph) + 0.4 * std::sin(x * f * 2.3 + ph * 1.7)));
+  cairo_line_to(cr, 600, 240);
+  cairo_close_path(cr);
+  SetRgb(cr, c);
+  cairo_fill(cr);
+}
+
+void Landscape(cairo_t* cr) {
+  Hills(cr, 142, 16, 0.012, 1.0, {30, 30, 62});
+  Hills(cr, 156, 12, 0.019, 2.5, {18, 44, 34});
+  VerticalGradient(cr, 162, 240, {{0, {31, 77, 36}}, {1, {10, 26, 13}}});
+  Hills(cr, 166, 6, 0.03, 0.3, {22, 56, 28});
   Trees(cr, 8, 150, 160, 5);
   Trees(cr, 440, 590, 158, 9);
-  // the road: a ribbon narrowing towards the horizon
-  auto road = [cr](double widen, Rgb c) {
-    cairo_new_path(cr);
-    const int n = 40;
-    for (int i = 0; i <= n; ++i) {
-      const double t = double(i) / n, y = 240 - t * 84, w = (150 - 140 * t) * widen + 1;
-      const double x = RoadX(t);
-      cairo_line_to(cr, x - w / 2, y);
-    }
-    for (int i = n; i >= 0; --i) {
-      const double t = double(i) / n, y = 240 - t * 84, w = (150 - 140 * t) * widen + 1;
-      const double x = RoadX(t);
-      cairo_line_to(cr, x + w / 2, y);
-    }
-    cairo_close_path(cr);
-    SetRgb(cr, c);
-    cairo_fill(cr);
-  };
-  road(1.08, {200, 200, 196});
-  road(1.0, {58, 60, 70});
-  // centre dashes
+}
+
+// Where the road is at t = 0 (the picture's foot) .. 1 (the horizon): centre, y and width.
+struct RoadPoint {
+  double x, y, w;
+};
+RoadPoint RoadAt(double t) { return {RoadX(t), 240 - t * 84, 150 - 140 * t}; }
+
+// The road as a ribbon narrowing towards the horizon; `widen` > 1 gives its white verge.
+void RoadRibbon(cairo_t* cr, double widen, Rgb c) {
+  cairo_new_path(cr);
+  constexpr int n = 40;
+  for (int k = 0; k <= 2 * n + 1; ++k) {
+    const bool back = k > n;  // out along the left edge, back along the right
+    const RoadPoint p = RoadAt(double(back ? 2 * n + 1 - k : k) / n);
+    cairo_line_to(cr, p.x + (back ? 1 : -1) * (p.w * widen + 1) / 2, p.y);
+  }
+  cairo_close_path(cr);
+  SetRgb(cr, c);
+  cairo_fill(cr);
+}
+
+void Road(cairo_t* cr) {
+  RoadRibbon(cr, 1.08, {200, 200, 196});
+  RoadRibbon(cr, 1.0, {58, 60, 70});
+  SetRgb(cr, {230, 220, 150});
   for (int i = 1; i < 20; i += 2) {
-    const double t0 = i / 20.0, t1 = (i + 0.6) / 20.0;
-    cairo_set_line_width(cr, 3.5 * (1 - t0 * 0.8));
-    SetRgb(cr, {230, 220, 150});
-    cairo_move_to(cr, RoadX(t0), 240 - t0 * 84);
-    cairo_line_to(cr, RoadX(t1), 240 - t1 * 84);
+    const RoadPoint a = RoadAt(i / 20.0), b = RoadAt((i + 0.6) / 20.0);
+    if (std::abs(a.x - 300) < 45 && a.y > 200 && b.y < 235) continue;  // the panel's "Ok" lies here
+    cairo_set_line_width(cr, 3.5 * (1 - i / 20.0 * 0.8));
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
     cairo_stroke(cr);
   }
-  // a car on the road with its headlight beams
+  // marker posts on both verges
+  for (int i = 0; i < 6; ++i) {
+    const RoadPoint p = RoadAt(0.08 + i * 0.15);
+    const double off = p.w * 0.62 + 4, h = 12 * (p.w / 150) + 2;
+    for (double side : {-1.0, 1.0}) {
+      SetRgb(cr, {230, 230, 226});
+      cairo_rectangle(cr, p.x + side * off - 1, p.y - h, 2, h);
+      cairo_fill(cr);
+      SetRgb(cr, {230, 40, 30});
+      cairo_rectangle(cr, p.x + side * off - 1, p.y - h, 2, h / 3);
+      cairo_fill(cr);
+    }
+  }
+}
+
+// The first car seen from behind, driving into the night with its headlights on.
+void CarFromBehind(cairo_t* cr) {
+  const RoadPoint p = RoadAt(0.42);
   cairo_save(cr);
-  const double t = 0.42, cx = RoadX(t), cy = 240 - t * 84;
-  cairo_translate(cr, cx, cy);
+  cairo_translate(cr, p.x, p.y);
   cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, -40);
   cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.95, 0.7, 0.55);
   cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.95, 0.7, 0.0);
@@ -271,20 +296,15 @@ void AboutScene(cairo_t* cr) {
   cairo_rectangle(cr, 7, 1, 4, 2);
   cairo_fill(cr);
   cairo_restore(cr);
-  // roadside posts
-  for (int i = 0; i < 6; ++i) {
-    const double tt = 0.08 + i * 0.15;
-    const double x = RoadX(tt), y = 240 - tt * 84;
-    const double w = (150 - 140 * tt) * 0.62 + 4, hgt = 12 * (1 - tt * 0.8) + 2;
-    for (double s : {-1.0, 1.0}) {
-      SetRgb(cr, {230, 230, 226});
-      cairo_rectangle(cr, x + s * w - 1, y - hgt, 2, hgt);
-      cairo_fill(cr);
-      SetRgb(cr, {230, 40, 30});
-      cairo_rectangle(cr, x + s * w - 1, y - hgt, 2, hgt / 3);
-      cairo_fill(cr);
-    }
-  }
+}
+
+// The about picture, 600 x 240: a night sky over hills, a road winding from the foot of the
+// panel to the horizon, a car on it. The top is dark for the title, the foot for the credits.
+void AboutScene(cairo_t* cr) {
+  NightSky(cr);
+  Landscape(cr);
+  Road(cr);
+  CarFromBehind(cr);
 }
 
 }  // namespace
