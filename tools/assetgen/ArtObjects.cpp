@@ -8,6 +8,15 @@ namespace assetgen {
 
 namespace {
 
+// An ellipse path of radii (rx, ry) times `scale` around (cx, cy).
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, scale, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
 // Red jerry can with a handle and an embossed cross, 20 x 24 (laid at (30, 20): centred on the
 // lane).
 Picture FuelCan() {
@@ -82,11 +91,7 @@ Picture OilSpill() {
     auto puddle = [&](double grow) {
       cairo_new_path(cr);
       for (auto& b : blobs) {
-        cairo_save(cr);
-        cairo_translate(cr, b[0], b[1]);
-        cairo_scale(cr, b[2] + grow, b[3] + grow);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        Ellipse(cr, b[0], b[1], b[2] + grow, b[3] + grow, 1);
         cairo_close_path(cr);
       }
     };
@@ -140,18 +145,10 @@ Picture Stones() {
   return Render(12, 8, [](cairo_t* cr) {
     const double st[][4] = {{3.5, 4.5, 3.2, 2.6}, {8.6, 5.2, 2.6, 2.2}, {6.4, 2.6, 2.0, 1.7}};
     for (auto& s : st) {
-      cairo_save(cr);
-      cairo_translate(cr, s[0], s[1]);
-      cairo_scale(cr, s[2], s[3]);
-      cairo_arc(cr, 0, 0, 1.15, 0, 2 * M_PI);
-      cairo_restore(cr);
+      Ellipse(cr, s[0], s[1], s[2], s[3], 1.15);
       SetRgb(cr, {30, 32, 36});
       cairo_fill(cr);
-      cairo_save(cr);
-      cairo_translate(cr, s[0], s[1]);
-      cairo_scale(cr, s[2], s[3]);
-      cairo_arc(cr, 0, 0, 0.85, 0, 2 * M_PI);
-      cairo_restore(cr);
+      Ellipse(cr, s[0], s[1], s[2], s[3], 0.85);
       FillWith(cr,
                BarGradient(s[0] - s[2], s[1] - s[3], s[0] + s[2], s[1] + s[3], {140, 140, 136}));
     }

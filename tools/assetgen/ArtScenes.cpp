@@ -68,66 +68,72 @@ Picture CornerLeft() {
   });
 }
 
-// A chequered flag over a gold cup on its stand: 145 x 100, at (W - 165, H - 108).
+void ChequeredFlag(cairo_t* cr) {
+  Post(cr, 14, 6, 96);
+  SetRgb(cr, col::Outline);
+  cairo_rectangle(cr, 16, 6, 46, 30);
+  cairo_fill(cr);
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 6; ++j) {
+      const double wave = std::sin(i * 0.7) * 1.5;
+      SetRgb(cr, (i + j) % 2 ? Rgb{20, 20, 24} : Rgb{244, 244, 240});
+      cairo_rectangle(cr, 17 + i * 5, 7 + j * 4.7 + wave, 5, 4.7);
+      cairo_fill(cr);
+    }
+}
+
+// Outline of the cup's bowl and foot around centre x, `grow` pixels larger for its outline.
+void CupPath(cairo_t* cr, double cx, double grow) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - 20 - grow, 28 - grow);
+  cairo_line_to(cr, cx + 20 + grow, 28 - grow);
+  cairo_curve_to(cr, cx + 20 + grow, 52, cx + 10, 60 + grow, cx + 4 + grow, 62);
+  cairo_line_to(cr, cx + 4 + grow, 72);
+  cairo_line_to(cr, cx + 12 + grow, 82 + grow);
+  cairo_line_to(cr, cx - 12 - grow, 82 + grow);
+  cairo_line_to(cr, cx - 4 - grow, 72);
+  cairo_line_to(cr, cx - 4 - grow, 62);
+  cairo_curve_to(cr, cx - 10, 60 + grow, cx - 20 - grow, 52, cx - 20 - grow, 28 - grow);
+  cairo_close_path(cr);
+}
+
+void CupHandles(cairo_t* cr, double cx, double width, Rgb c) {
+  SetRgb(cr, c);
+  cairo_set_line_width(cr, width);
+  for (double side : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + side * 21, 40, 8, side < 0 ? M_PI / 2 : -M_PI / 2,
+              side < 0 ? 3 * M_PI / 2 : M_PI / 2);
+    cairo_stroke(cr);
+  }
+}
+
+void Trophy(cairo_t* cr, double cx) {
+  SetRgb(cr, col::Outline);
+  RoundRect(cr, cx - 22, 82, 44, 14, 2);
+  cairo_fill(cr);
+  RoundRect(cr, cx - 21, 83, 42, 12, 2);
+  FillWith(cr, BarGradient(cx - 21, 83, cx + 21, 95, {110, 60, 30}));
+  CupHandles(cr, cx, 3.2, col::Outline);
+  CupHandles(cr, cx, 1.6, col::Brass);
+  CupPath(cr, cx, 1.2);
+  SetRgb(cr, col::Outline);
+  cairo_fill(cr);
+  CupPath(cr, cx, 0);
+  FillWith(cr, BarGradient(cx - 20, 28, cx + 20, 70, col::Gold));
+  SetRgb(cr, {255, 250, 210});
+  cairo_rectangle(cr, cx - 13, 32, 3, 18);
+  cairo_fill(cr);
+  SetRgb(cr, {120, 70, 0});
+  Star(cr, cx + 2, 44, 7, 3, 5);
+  cairo_fill(cr);
+}
+
+// A chequered flag beside a gold cup on its stand: 145 x 100, at (W - 165, H - 108).
 Picture CornerRight() {
   return Render(145, 100, [](cairo_t* cr) {
-    // flag on a pole
-    Post(cr, 14, 6, 96);
-    SetRgb(cr, col::Outline);
-    cairo_rectangle(cr, 16, 6, 46, 30);
-    cairo_fill(cr);
-    for (int i = 0; i < 9; ++i)
-      for (int j = 0; j < 6; ++j) {
-        const double wave = std::sin(i * 0.7) * 1.5;
-        SetRgb(cr, (i + j) % 2 ? Rgb{20, 20, 24} : Rgb{244, 244, 240});
-        cairo_rectangle(cr, 17 + i * 5, 7 + j * 4.7 + wave, 5, 4.7);
-        cairo_fill(cr);
-      }
-    // the cup
-    const double cx = 98;
-    SetRgb(cr, col::Outline);
-    RoundRect(cr, cx - 22, 82, 44, 14, 2);
-    cairo_fill(cr);
-    RoundRect(cr, cx - 21, 83, 42, 12, 2);
-    FillWith(cr, BarGradient(cx - 21, 83, cx + 21, 95, {110, 60, 30}));
-    auto cup = [cr, cx](double grow) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, cx - 20 - grow, 28 - grow);
-      cairo_line_to(cr, cx + 20 + grow, 28 - grow);
-      cairo_curve_to(cr, cx + 20 + grow, 52, cx + 10, 60 + grow, cx + 4 + grow, 62);
-      cairo_line_to(cr, cx + 4 + grow, 72);
-      cairo_line_to(cr, cx + 12 + grow, 82 + grow);
-      cairo_line_to(cr, cx - 12 - grow, 82 + grow);
-      cairo_line_to(cr, cx - 4 - grow, 72);
-      cairo_line_to(cr, cx - 4 - grow, 62);
-      cairo_curve_to(cr, cx - 10, 60 + grow, cx - 20 - grow, 52, cx - 20 - grow, 28 - grow);
-      cairo_close_path(cr);
-    };
-    SetRgb(cr, col::Outline);
-    cairo_set_line_width(cr, 3.2);
-    for (double s : {-1.0, 1.0}) {
-      cairo_arc(cr, cx + s * 21, 40, 8, s < 0 ? M_PI / 2 : -M_PI / 2,
-                s < 0 ? 3 * M_PI / 2 : M_PI / 2);
-      cairo_stroke(cr);
-    }
-    SetRgb(cr, col::Brass);
-    cairo_set_line_width(cr, 1.6);
-    for (double s : {-1.0, 1.0}) {
-      cairo_arc(cr, cx + s * 21, 40, 8, s < 0 ? M_PI / 2 : -M_PI / 2,
-                s < 0 ? 3 * M_PI / 2 : M_PI / 2);
-      cairo_stroke(cr);
-    }
-    cup(1.2);
-    SetRgb(cr, col::Outline);
-    cairo_fill(cr);
-    cup(0);
-    FillWith(cr, BarGradient(cx - 20, 28, cx + 20, 70, col::Gold));
-    SetRgb(cr, {255, 250, 210});
-    cairo_rectangle(cr, cx - 13, 32, 3, 18);
-    cairo_fill(cr);
-    SetRgb(cr, {120, 70, 0});
-    Star(cr, cx + 2, 44, 7, 3, 5);
-    cairo_fill(cr);
+    ChequeredFlag(cr);
+    Trophy(cr, 98);
   });
 }
 

@@ -1,6 +1,8 @@
 // The two cars (one drawing turned to sixteen headings, each inside a 60 x 60 box centred on the
 // lane), the flag pole, both flags in seven waving frames and the still flag icons.
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "Catalogue.h"
 
@@ -13,58 +15,49 @@ struct CarPaint {
   Rgb stripe;
 };
 
-// A sports car seen from above, nose up, centred on the origin: 22 wide, 42 long. Shading is
-// set up in the picture's own frame so the light stays at the top-left whatever the heading.
-void CarBody(cairo_t* cr, const CarPaint& paint, double angle) {
-  cairo_pattern_t* light = BarGradient(-16, -16, 16, 16, paint.body);
-  cairo_pattern_t* glass = cairo_pattern_create_linear(-10, -10, 10, 10);
-  cairo_pattern_add_color_stop_rgb(glass, 0, 0.55, 0.70, 0.86);
-  cairo_pattern_add_color_stop_rgb(glass, 0.5, 0.12, 0.18, 0.28);
-  cairo_pattern_add_color_stop_rgb(glass, 1, 0.04, 0.06, 0.10);
-  // The gradients follow the picture, not the turned car: undo the turn in their matrices.
-  cairo_matrix_t m;
-  cairo_matrix_init_rotate(&m, angle);
-  cairo_pattern_set_matrix(light, &m);
-  cairo_pattern_set_matrix(glass, &m);
-  cairo_rotate(cr, angle);
-  // wheels
+// A closed polygon path from points.
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
+  cairo_new_path(cr);
+  for (const auto& [x, y] : pts) cairo_line_to(cr, x, y);
+  cairo_close_path(cr);
+}
+
+void Wheels(cairo_t* cr) {
   SetRgb(cr, {10, 10, 12});
   for (double sx : {-1.0, 1.0})
     for (double wy : {-13.0, 12.0}) {
       RoundRect(cr, sx * 12 - 3, wy - 5, 6, 10, 1.5);
       cairo_fill(cr);
     }
-  // body with outline
+}
+
+// Body with its outline and the two racing stripes.
+void Body(cairo_t* cr, const CarPaint& paint, cairo_pattern_t* light) {
   SetRgb(cr, col::Outline);
   RoundRect(cr, -11.5, -21.5, 23, 43, 7);
   cairo_fill(cr);
   cairo_set_source(cr, light);
   RoundRect(cr, -10.5, -20.5, 21, 41, 6);
   cairo_fill(cr);
-  // racing stripes
   SetRgb(cr, paint.stripe);
   cairo_rectangle(cr, -3.5, -20.5, 2.2, 41);
   cairo_rectangle(cr, 1.3, -20.5, 2.2, 41);
   cairo_fill(cr);
-  // windscreen, roof, rear window
+}
+
+// Windscreen and rear window, and the roof between them in the body's paint.
+void Cabin(cairo_t* cr, cairo_pattern_t* light, cairo_pattern_t* glass) {
   cairo_set_source(cr, glass);
-  cairo_move_to(cr, -8.5, -5);
-  cairo_line_to(cr, -7, -11);
-  cairo_line_to(cr, 7, -11);
-  cairo_line_to(cr, 8.5, -5);
-  cairo_close_path(cr);
+  Polygon(cr, {{-8.5, -5}, {-7, -11}, {7, -11}, {8.5, -5}});
   cairo_fill(cr);
-  cairo_set_source(cr, glass);
-  cairo_move_to(cr, -7.5, 9);
-  cairo_line_to(cr, 7.5, 9);
-  cairo_line_to(cr, 6.5, 13);
-  cairo_line_to(cr, -6.5, 13);
-  cairo_close_path(cr);
+  Polygon(cr, {{-7.5, 9}, {7.5, 9}, {6.5, 13}, {-6.5, 13}});
   cairo_fill(cr);
   cairo_set_source(cr, light);
   RoundRect(cr, -7.5, -5, 15, 14, 2.5);
   cairo_fill(cr);
-  // lights
+}
+
+void Lights(cairo_t* cr) {
   SetRgb(cr, {255, 252, 220});
   RoundRect(cr, -9, -20.2, 4, 2.4, 1);
   RoundRect(cr, 5, -20.2, 4, 2.4, 1);
@@ -73,6 +66,26 @@ void CarBody(cairo_t* cr, const CarPaint& paint, double angle) {
   cairo_rectangle(cr, -9, 18.6, 4, 1.8);
   cairo_rectangle(cr, 5, 18.6, 4, 1.8);
   cairo_fill(cr);
+}
+
+// A sports car seen from above, nose up, centred on the origin: 22 wide, 42 long, turned by
+// `angle`. Its shading stays in the picture's frame, so the light is at the top-left whatever
+// the heading.
+void CarBody(cairo_t* cr, const CarPaint& paint, double angle) {
+  cairo_pattern_t* light = BarGradient(-16, -16, 16, 16, paint.body);
+  cairo_pattern_t* glass = cairo_pattern_create_linear(-10, -10, 10, 10);
+  cairo_pattern_add_color_stop_rgb(glass, 0, 0.55, 0.70, 0.86);
+  cairo_pattern_add_color_stop_rgb(glass, 0.5, 0.12, 0.18, 0.28);
+  cairo_pattern_add_color_stop_rgb(glass, 1, 0.04, 0.06, 0.10);
+  cairo_matrix_t m;  // undoes the turn for the gradients
+  cairo_matrix_init_rotate(&m, angle);
+  cairo_pattern_set_matrix(light, &m);
+  cairo_pattern_set_matrix(glass, &m);
+  cairo_rotate(cr, angle);
+  Wheels(cr);
+  Body(cr, paint, light);
+  Cabin(cr, light, glass);
+  Lights(cr);
   cairo_pattern_destroy(light);
   cairo_pattern_destroy(glass);
 }
