@@ -11,6 +11,7 @@ namespace {
 // An ellipse path of radii (rx, ry) times `scale` around (cx, cy).
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double scale) {
   cairo_save(cr);
+  cairo_new_sub_path(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, scale, 0, 2 * M_PI);
@@ -75,7 +76,7 @@ Picture StopSign() {
     octagon(9.8);
     FillWith(cr, BarGradient(4, 3, 20, 21, col::SignalRed));
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 7.5);
+    cairo_set_font_size(cr, 6.8);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "STOP", &e);
     SetRgb(cr, {255, 255, 255});
@@ -123,10 +124,10 @@ Picture OilSpill() {
 Picture Bush() {
   return Render(12, 9, [](cairo_t* cr) {
     const double blobs[][3] = {{3.5, 5, 3.4}, {8.5, 5, 3.4}, {6, 3.6, 3.6}};
-    for (auto& b : blobs) cairo_arc(cr, b[0], b[1], b[2] + 0.9, 0, 2 * M_PI), cairo_close_path(cr);
+    for (auto& b : blobs) Ellipse(cr, b[0], b[1], b[2] + 0.9, b[2] + 0.9, 1);
     SetRgb(cr, {14, 40, 12});
     cairo_fill(cr);
-    for (auto& b : blobs) cairo_arc(cr, b[0], b[1], b[2], 0, 2 * M_PI), cairo_close_path(cr);
+    for (auto& b : blobs) Ellipse(cr, b[0], b[1], b[2], b[2], 1);
     SetRgb(cr, {36, 104, 30});
     cairo_fill(cr);
     SetRgb(cr, {104, 176, 64});
