@@ -36,10 +36,6 @@ Picture Render(int w, int h, const DrawFn& draw, bool dither) {
 
 void SetRgb(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
 
-void SetRgba(cairo_t* cr, Rgb c, double a) {
-  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, a);
-}
-
 Rgb Mix(Rgb a, Rgb b, double t) {
   auto m = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
   return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};

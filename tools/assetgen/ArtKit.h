@@ -29,7 +29,6 @@ Picture Render(int w, int h, const DrawFn& draw, bool dither = false);
 
 // Colours.
 void SetRgb(cairo_t* cr, Rgb c);
-void SetRgba(cairo_t* cr, Rgb c, double a);
 Rgb Mix(Rgb a, Rgb b, double t);
 Rgb Shade(Rgb c, double f);  // f < 1 darker, f > 1 lighter (towards white)
 
@@ -44,10 +43,6 @@ void FillWith(cairo_t* cr, cairo_pattern_t* p);
 
 // Deterministic noise: a hash of integer coordinates and a seed, in [0, 1).
 double Noise(int x, int y, uint32_t seed);
-// Noise that repeats every `period` pixels in both directions.
-inline double TiledNoise(int x, int y, int period, uint32_t seed) {
-  return Noise(((x % period) + period) % period, ((y % period) + period) % period, seed);
-}
 
 // Common material colours of the art.
 namespace col {
@@ -56,11 +51,9 @@ constexpr Rgb Grass{70, 136, 48};
 constexpr Rgb GrassDark{40, 92, 30};
 constexpr Rgb GrassLight{130, 188, 84};
 constexpr Rgb Asphalt{78, 82, 90};
-constexpr Rgb AsphaltDark{48, 51, 58};
 constexpr Rgb Kerb{34, 36, 42};
 constexpr Rgb LaneWhite{238, 238, 232};
 constexpr Rgb Steel{112, 126, 146};
-constexpr Rgb SteelLight{214, 222, 234};
 constexpr Rgb SteelDark{46, 54, 68};
 constexpr Rgb PanelDark{30, 36, 50};
 constexpr Rgb Brass{204, 160, 52};
