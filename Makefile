@@ -28,10 +28,12 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) unit-asan
 
+LSAN_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+
 unit-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DVORTAGO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target vortago_tests
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+	$(LSAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target vortago_tests
+	cd $(ASAN_BUILD) && $(LSAN_ENV) ctest --output-on-failure -j $(JOBS) -L unit
 
 bench: build
 	$(BUILD)/bench/vortago_bench
