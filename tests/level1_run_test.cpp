@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <vector>
@@ -298,42 +299,88 @@ void StartLevelOne(GameFixture& g) {
   g.plat.mouse = {-1000, -1000};
 }
 
+// Plays level 1 on the first of a few boards that the driver clears (the search stays small)
+// and leaves the game on the level-passed banner; false when none of them was cleared.
+bool ClearLevelOne(std::unique_ptr<GameFixture>& out) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    auto g = std::make_unique<GameFixture>();
+    g->plat.seed = seed;
+    StartLevelOne(*g);
+    TForm1& f = *g->form;
+    EXPECT_EQ(f.Rejim, rjPlay);
+    EXPECT_EQ(f.Level, 1);
+    EXPECT_EQ(f.Speed, 5);
+    EXPECT_EQ(f.FlagsLeft[1], 5);
+
+    Driver driver(*g);
+    driver.Play(40000);
+    EXPECT_FALSE(driver.stuck) << "seed " << seed;
+    if (f.Rejim != rjLevelDone) continue;
+    EXPECT_GT(driver.keysPressed, 0);
+    out = std::move(g);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TEST(LevelOneRun, CarCollectsEveryFlagAndComesHome) {
-  // The first of a few boards that the driver clears; the search stays small.
-  for (uint64_t seed = 1; seed <= 20; ++seed) {
-    GameFixture g;
-    g.plat.seed = seed;
-    StartLevelOne(g);
-    TForm1& f = *g.form;
-    ASSERT_EQ(f.Rejim, rjPlay);
-    ASSERT_EQ(f.Level, 1);
-    ASSERT_EQ(f.Speed, 5);
-    ASSERT_EQ(f.FlagsLeft[1], 5);
+  std::unique_ptr<GameFixture> g;
+  ASSERT_TRUE(ClearLevelOne(g)) << "no board of the first twenty was cleared";
+  TForm1& f = *g->form;
+  EXPECT_EQ(f.Level, 2);
+  EXPECT_EQ(f.FlagsLeft[1], 0);
+  EXPECT_EQ(f.Car[1].Heading, 16);
+  const int32_t score = f.Score;
+  const float fuel = f.Fuel;
+  EXPECT_GT(fuel, 0);
 
-    Driver driver(g);
-    driver.Play(40000);
-    ASSERT_FALSE(driver.stuck) << "seed " << seed;
-    if (f.Rejim != rjLevelDone) continue;
+  // Any key starts level 2: the fuel left is scored and kept.
+  int key = VK_SPACE;
+  f.FormKeyDown(key, 0);
+  EXPECT_EQ(f.Level, 2);
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(f.Score, score + RoundHalfEven(double(fuel) / f.ScoreDivisor()));
+  EXPECT_NEAR(f.Fuel, fuel + 600, 1e-3);
+}
 
-    EXPECT_EQ(f.Level, 2);
-    EXPECT_EQ(f.FlagsLeft[1], 0);
-    EXPECT_EQ(f.Car[1].Heading, 16);
-    EXPECT_GT(driver.keysPressed, 0);
-    const int32_t score = f.Score;
-    const float fuel = f.Fuel;
-    EXPECT_GT(fuel, 0);
+// The whole way into the best results: level 1 cleared, level 2 lost, the name typed, and the
+// table shows the new row, also after reading the save file again.
+TEST(LevelOneRun, FinishedGameEntersTheBestResultsWithTheTypedName) {
+  std::unique_ptr<GameFixture> g;
+  ASSERT_TRUE(ClearLevelOne(g)) << "no board of the first twenty was cleared";
+  TForm1& f = *g->form;
+  auto press = [&f](int key, unsigned shift = 0) { f.FormKeyDown(key, shift); };
+  press(VK_SPACE);
+  ASSERT_EQ(f.Rejim, rjPlay);
+  // Nobody moves a tile: the car drives into the empty place at the top-left corner.
+  for (int t = 0; t < 20000 && f.Rejim == rjPlay; ++t) g->Ticks(1);
+  ASSERT_EQ(f.Rejim, rjGameOver);
+  const int32_t score = f.Score;
+  ASSERT_GT(score, 0);
 
-    // Any key starts level 2: the fuel left is scored and kept.
-    int key = VK_SPACE;
-    f.FormKeyDown(key, 0);
-    EXPECT_EQ(f.Level, 2);
-    EXPECT_EQ(f.Rejim, rjPlay);
-    EXPECT_EQ(f.Score, score + RoundHalfEven(double(fuel) / f.ScoreDivisor()));
-    EXPECT_NEAR(f.Fuel, fuel + 600, 1e-3);
-    SUCCEED() << "seed " << seed;
-    return;
-  }
-  FAIL() << "no board of the first twenty was cleared";
+  press(VK_ESCAPE);
+  ASSERT_EQ(f.Rejim, rjRecordEntry);
+  EXPECT_EQ(f.NewRecordRow, 1);
+  for (int k : {int('A'), int('C'), int('E')}) press(k);
+  press(VK_RETURN, ssCtrl);  // Ctrl+Enter does not store the name
+  EXPECT_EQ(f.Rejim, rjRecordEntry);
+  press(VK_RETURN);
+  EXPECT_EQ(f.Rejim, rjRecords);
+  EXPECT_EQ(f.PrevRejim, rjIdle);
+  EXPECT_EQ(f.SaveSlots[1].BestName, "ACE");
+  EXPECT_EQ(f.SaveSlots[1].BestScore, score);
+  EXPECT_EQ(f.SaveSlots[1].BestLevel, 2);
+  EXPECT_EQ(f.SaveSlots[2].BestName, "???");
+  g->Ticks(2);  // the table is drawn from the records
+
+  // The row was written to the save file: a fresh read finds it.
+  f.SaveSlots[1] = TSave{};
+  ASSERT_TRUE(f.LoadGame(0));
+  EXPECT_EQ(f.SaveSlots[1].BestName, "ACE");
+  EXPECT_EQ(f.SaveSlots[1].BestScore, score);
+  // Closing the table returns to the idle board.
+  press(VK_ESCAPE);
+  EXPECT_EQ(f.Rejim, rjIdle);
 }
