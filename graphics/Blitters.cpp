@@ -18,7 +18,10 @@ template <int Bpp, bool Mirror, bool Flip>
 bool PictureFits(const TDrawSurface& s, int X, int Y, const TSpriteImage* image) {
   const TPixelFormat want = Bpp == 1 ? pf8bit : pf24bit;
   const TBitmap& b = s.Bitmap();
-  if (!image || s.PixelFormat() != want || b.PixelFormat() != want || !s.Rows()) return false;
+  // The picture's runs are read with the surface's pixel size, so the two formats must agree.
+  if (!image || image->Format != want || s.PixelFormat() != want || b.PixelFormat() != want ||
+      !s.Rows())
+    return false;
   if (b.Width() != s.Width() || b.Height() != s.Height()) return false;
   const long long w = image->Width, h = image->Height, sw = s.Width(), sh = s.Height();
   const long long left = Mirror ? X - w + 1 : X, right = Mirror ? X + 1LL : X + w;

@@ -271,6 +271,25 @@ TEST(Blitters, BlendIsFor24BitOnly) {
   EXPECT_EQ(CountNonZero(*s8b), 0);
 }
 
+TEST(Blitters, ImageOfTheOtherFormatIsNotDrawn) {
+  TSpriteImage* p8 = ImageFromBytes(RecordBytes(3, 4, 1, {{0, 0, 4}}));
+  TSpriteImage* p24 = ImageFromBytes(RecordBytes(6, 4, 1, {{0, 0, 4}}));
+  auto s8 = MakeSurface(8, 8);
+  auto s24 = MakeSurface(8, 8, pf24bit);
+  Blit8(*s8, 0, 0, p24);
+  Blit8MirrorX(*s8, 7, 0, p24);
+  Blit24(*s24, 0, 0, p8);
+  Blit24Blend(*s24, 0, 0, p8);
+  EXPECT_EQ(CountNonZero(*s8), 0);
+  EXPECT_EQ(CountNonZero(*s24), 0);
+  Blit8(*s8, 0, 0, p8);
+  Blit24(*s24, 0, 0, p24);
+  EXPECT_EQ(CountNonZero(*s8), 4);
+  EXPECT_EQ(CountNonZero(*s24), 12);
+  FreeImage(p8);
+  FreeImage(p24);
+}
+
 TEST(Blitters, EmptyImageIsAcceptedAndDrawsNothing) {
   TSprite sheet;
   sheet.Add(ImageFromBytes(RecordBytes(3, 6, 6, {})));
