@@ -147,11 +147,17 @@ void TForm1::MoveCar(int n) {
     }
     PlayNewWav(6);
     SetREJIM(rjGameOver);
+    return;  // a crash that is also a collision ends the game once
   }
 
   const TCar& other = Car[3 - n];
-  if (other.Heading < 16 && other.X == c.X && other.Y == c.Y) SetREJIM(rjGameOver);
+  if (other.Heading < 16 && other.X == c.X && other.Y == c.Y) {
+    SetREJIM(rjGameOver);
+    return;
+  }
 
+  // Only a game that goes on starts the second car: after a crash or a collision the cars stay
+  // where they are for the game-over picture.
   if (n == 1 && Car2Delay > 0 && --Car2Delay == 0) {
     PlayNewWav(5);
     StartCAR(2);

@@ -356,6 +356,27 @@ TEST_F(SecondCar, SetsOffOnTheTwelfthMoveOutOfTheCorner) {
   EXPECT_EQ(f.Rejim, rjPlay);
 }
 
+// Car 1 ends the game on its twelfth move: a lost game starts no second car.
+TEST_F(SecondCar, DoesNotSetOffIntoALostGame) {
+  for (bool collide : {false, true}) {
+    SetUp();
+    f.Rejim = rjPlay;
+    f.FlagsLeft[2] = 3;
+    if (collide)
+      Place(2, 9, 4, 0, 0, 5, 0);  // a car already on that cell
+    else
+      f.MasAt(9, 4)->Kind = 1;  // no road there
+    for (int move = 1; move <= 11; ++move) f.MoveCar(1);
+    ASSERT_EQ(f.Car2Delay, 1);
+    ClearSounds();
+    f.MoveCar(1);
+    EXPECT_EQ(f.Rejim, rjGameOver) << collide;
+    EXPECT_EQ(f.Car[2].Heading == 16, !collide) << collide;
+    EXPECT_EQ(f.Car[2].X, collide ? 9 : 0) << collide;
+    EXPECT_FALSE(Played(5)) << collide;
+  }
+}
+
 TEST_F(SecondCar, StaysHomeWhenItHasNoFlags) {
   f.FlagsLeft[2] = 0;
   for (int move = 1; move <= 12; ++move) f.MoveCar(1);
