@@ -1,5 +1,6 @@
 // Things lying on the tiles: the fuel can, the stop sign, the oil spill and the two roadside
 // decorations (a bush and a few stones), small enough to stay inside a tile from any offset.
+#include <algorithm>
 #include <cmath>
 
 #include "Catalogue.h"
@@ -76,12 +77,18 @@ Picture StopSign() {
     octagon(9.8);
     FillWith(cr, BarGradient(4, 3, 20, 21, col::SignalRed));
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 6.8);
+    cairo_set_font_size(cr, 7.5);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "STOP", &e);
+    // The lettering is squeezed to 16 px so all four letters sit inside the white rim.
+    const double squeeze = std::min(1.0, 16 / e.width);
     SetRgb(cr, {255, 255, 255});
-    cairo_move_to(cr, 12 - e.width / 2 - e.x_bearing, 15);
+    cairo_save(cr);
+    cairo_translate(cr, 12, 15);
+    cairo_scale(cr, squeeze, 1);
+    cairo_move_to(cr, -e.width / 2 - e.x_bearing, 0);
     cairo_show_text(cr, "STOP");
+    cairo_restore(cr);
   });
 }
 

@@ -248,6 +248,10 @@ void RoadRibbon(cairo_t* cr, double widen, Rgb c) {
   cairo_fill(cr);
 }
 
+// The credits lie right-aligned at the foot of the picture's right part; a marker post there
+// would read as one more letter.
+bool InCredits(double x, double top, double bottom) { return x > 370 && bottom > 190 && top < 240; }
+
 void Road(cairo_t* cr) {
   RoadRibbon(cr, 1.08, {200, 200, 196});
   RoadRibbon(cr, 1.0, {58, 60, 70});
@@ -265,6 +269,7 @@ void Road(cairo_t* cr) {
     const RoadPoint p = RoadAt(0.08 + i * 0.15);
     const double off = p.w * 0.62 + 4, h = 12 * (p.w / 150) + 2;
     for (double side : {-1.0, 1.0}) {
+      if (InCredits(p.x + side * off, p.y - h, p.y)) continue;
       SetRgb(cr, {230, 230, 226});
       cairo_rectangle(cr, p.x + side * off - 1, p.y - h, 2, h);
       cairo_fill(cr);

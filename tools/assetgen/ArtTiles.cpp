@@ -175,18 +175,6 @@ Picture Tile(int kind) {
     cairo_paint(cr);
     GrassBlades(cr, seed);
     Flowers(cr, seed);
-    if (kind == 1) {
-      // The plain tile: light top-left bevel line (this colour is the game's text colour), a
-      // shaded bottom-right one.
-      SetRgb(cr, col::GrassDark);
-      cairo_rectangle(cr, 0, 79, 80, 1);
-      cairo_rectangle(cr, 79, 0, 1, 80);
-      cairo_fill(cr);
-      SetRgb(cr, kTileAColor);
-      cairo_rectangle(cr, 0, 0, 80, 1);
-      cairo_rectangle(cr, 0, 0, 1, 80);
-      cairo_fill(cr);
-    }
     // A crossing shares its asphalt, so both roads are laid layer by layer; the two curves of
     // kinds 9 and 10 are separate roads, each laid whole, so a white line parts them.
     const bool separate = kind == 9 || kind == 10;
@@ -205,7 +193,9 @@ Picture Tile(int kind) {
   Speckle(pic, pal.Nearest(col::Asphalt), pal.Nearest(Shade(col::Asphalt, 0.82)),
           pal.Nearest(Shade(col::Asphalt, 1.14)), seed + 50, 0.3);
   if (kind == 1) {
-    // A dark pebble in the grass whose colour is the game's text shadow colour.
+    // The plain tile has no bevel of its own (the tile frame gives the movable ones theirs), so a
+    // row of them reads as one lawn. Two colours of the game's texts hide in its grass: a pale
+    // flower at the corner (the text colour) and a dark pebble (the text shadow).
     for (int dx = -1; dx <= 1; ++dx) pic.at(48 + dx, 23) = kTileB;
     pic.at(48, 22) = kTileB;
     pic.at(0, 0) = kTileA;
