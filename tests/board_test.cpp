@@ -1,4 +1,7 @@
 // Board rendering: tile strip, background geometry, cells, the sliding tile, cars, boxes, text.
+#include <tuple>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "game/Tables.h"
 
@@ -39,6 +42,80 @@ TEST_F(BoardTest, BackgroundOfLevelOneLiesWhereTheBoardEnds) {
   EXPECT_EQ(CallsOf(SprFrameLeft).size(), size_t(608 / 30 - 3));
   EXPECT_EQ(CallsOf(SprStatusBack).size(), 13u);
   EXPECT_TRUE(Drew(SprCaptionButtons, 740, 0));  // menu items 7 and 8
+}
+
+// Every piece of the level-one background, step by step. A loop lays `count` pieces from (x, y) by
+// (dx, dy); a group of loops drawn side by side in one pass may come in any order within the group.
+TEST_F(BoardTest, BackgroundStepsInOrderWithEveryPiece) {
+  struct Loop {
+    int n, x, y, dx, dy, count;
+  };
+  const auto calls = [](std::initializer_list<Loop> loops) {
+    std::vector<std::tuple<int, int, int>> out;
+    for (const Loop& l : loops)
+      for (int i = 0; i < l.count; ++i) out.emplace_back(l.n, l.x + l.dx * i, l.y + l.dy * i);
+    return out;
+  };
+  const std::vector<std::pair<std::vector<std::tuple<int, int, int>>, bool>> groups = {
+      {calls({{SprTopBar, 0, 0, 80, 0, 11}}), false},
+      {calls({{SprTile + 7, 0, 20, 0, 0, 1},
+              {SprTile + 2, 0, 100, 0, 80, 5},
+              {SprLeftRoadEdge, 78, 19, 0, 80, 6},
+              {SprEdgeLeft, 9, 61, 0, 30, 16},
+              {SprFrameTopLeft, 0, 0, 0, 0, 1},
+              {SprFinish, 16, 461, 0, 0, 1}}),
+       false},
+      {calls({{SprTile + 4, 720, 20, 0, 0, 1},
+              {SprTile + 2, 720, 100, 0, 80, 4},
+              {SprTile + 5, 720, 420, 0, 0, 1},
+              {SprRightRoadEdge, 720, 419, 0, -80, 6},
+              {SprEdgeRight, 784, 61, 0, 30, 16},
+              {SprFrameTopRight, 784, 0, 0, 0, 1}}),
+       false},
+      {calls({{SprTile, 0, 500, 80, 0, 11},
+              {SprTopBar, 0, 578, 80, 0, 11},
+              {SprCornerArtLeft, 22, 502, 0, 0, 1},
+              {SprCornerArtRight, 635, 500, 0, 0, 1},
+              {SprBoardTopEdge, 78, 18, 80, 0, 8},
+              {SprBoardBottomEdge, 638, 500, -80, 0, 8},
+              {SprStatusBack, 270, 508, 20, 0, 13},
+              {SprStatusLeft, 180, 508, 0, 0, 1},
+              {SprStatusRight, 530, 508, 0, 0, 1}}),
+       false},
+      {calls({{SprPanelFill, 190, 534, 30, 0, 14}, {SprDark, 190, 564, 30, 0, 14}}), true},
+      {calls({{SprDashLeft, 180, 534, 0, 0, 1},
+              {SprDashRight, 610, 534, 0, 0, 1},
+              {SprDashLeft, 180, 564, 0, 0, 1},
+              {SprDashRight, 610, 564, 0, 0, 1},
+              {SprDashLeft, 180, 578, 0, 0, 1},
+              {SprDashRight, 610, 578, 0, 0, 1}}),
+       false},
+      {calls({{SprEdgeH, 16, 0, 30, 0, 25}, {SprEdgeH, 16, 600, 30, 0, 26}}), false},
+      {calls({{SprFrameLeft, 0, 61, 0, 30, 17}, {SprFrameRight, 784, 61, 0, 30, 17}}), true},
+      {calls({{SprFrameBottomLeft, 0, 547, 0, 0, 1}, {SprFrameBottomRight, 784, 547, 0, 0, 1}}),
+       false},
+  };
+  form.DrawFon();
+  size_t at = 0;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const auto& [want, anyOrder] = groups[g];
+    ASSERT_LE(at + want.size(), sprites->calls.size()) << "group " << g;
+    std::vector<std::tuple<int, int, int>> got;
+    for (size_t i = 0; i < want.size(); ++i) {
+      const auto& c = sprites->calls[at + i];
+      got.emplace_back(c.n, c.x, c.y);
+    }
+    auto expected = want;
+    if (anyOrder) {
+      std::sort(got.begin(), got.end());
+      std::sort(expected.begin(), expected.end());
+    }
+    EXPECT_EQ(got, expected) << "group " << g;
+    at += want.size();
+  }
+  // then only the menu items
+  for (; at < sprites->calls.size(); ++at)
+    EXPECT_GE(sprites->calls[at].n, SprSoundOff) << "call " << at;
 }
 
 TEST_F(BoardTest, EmptyCellIsFourDarkSquaresWhenNothingSlides) {
