@@ -57,8 +57,8 @@ void StartSound(TForm1& f) {
   if (f.Plat.Audio().WaveOutDevices() <= 0) f.SoundOn = 0;
   f.MixerOpen = false;
   f.MixerFailed = false;
-  if (f.SoundOn != 0) {
-    f.SoundOn = 0;  // the mixer switches sound back on when it opens
+  if (f.SoundOn == 1) {  // a stored digit other than 0 and 1 means off and is kept as it is
+    f.SoundOn = 0;       // the mixer switches sound back on when it opens
     f.OpenWaveMix();
   }
 }

@@ -98,6 +98,23 @@ TEST(SoundMixer, FailureShowsTheErrorAndLeavesSoundOff) {
   }
 }
 
+// Start-up opens the mixer only for a stored 1; any other digit is off and is written back as read.
+TEST(SoundMixer, StartUpOpensTheMixerOnlyWhenSoundIsStoredAsOne) {
+  const std::pair<char, bool> cases[] = {{'1', true}, {'0', false}, {'7', false}};
+  for (auto [digit, opens] : cases) {
+    GameFixture g;
+    const std::string path = "keyboard set\\presets\\Key flags";
+    const std::string stored = std::string(37, '{') + '1' + digit + "1}";
+    g.plat.settings[path] = stored;
+    TForm1& form = g.Create();
+    EXPECT_EQ(form.MixerOpen, opens) << digit;
+    EXPECT_EQ(g.plat.audio.mixerOpen, opens) << digit;
+    EXPECT_EQ(form.SoundOn, digit - '0') << digit;
+    form.FormDestroy();
+    EXPECT_EQ(g.plat.settings[path], stored) << digit;
+  }
+}
+
 TEST(SoundVolume, SystemVolumeToSlider) {
   struct Case {
     uint32_t system;
