@@ -136,3 +136,27 @@ TEST_F(HelpTest, TextEndingWithoutABreakIsTakenWhole) {
   EXPECT_EQ(line, "abc");
   EXPECT_EQ(pos, 3u);
 }
+
+TEST_F(HelpTest, OverflowingCommaOrFullStopStaysAndTheSpacingShrinks) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  for (char brk : {',', '.'}) {
+    // one space, then a word that the break character itself makes overflow the line
+    std::string body;
+    for (char fill : std::string("bilna")) {
+      for (body = "ab "; Width(body) <= 580; body += fill)
+        if (Width(body + brk) > 580) break;
+      if (Width(body) <= 580) break;
+    }
+    ASSERT_LE(Width(body), 580);
+    form.HelpText = body + brk + "cd#";
+    size_t pos = 0;
+    std::string line;
+    EXPECT_FALSE(form.TakeHelpLine(pos, line));
+    EXPECT_EQ(line, body + brk);
+    EXPECT_EQ(pos, body.size() + 1);
+    form.HelpList.clear();
+    form.PlaceHelpLine(line, false, space);
+    ASSERT_GE(form.HelpList.size(), 2u);
+    EXPECT_LT(form.HelpList[1].X, Width("ab") + space) << brk;
+  }
+}

@@ -161,3 +161,55 @@ TEST_F(PanelsTest, LevelPassedNamesTheLevelJustFinished) {
   const int x = (800 - w) / 2;
   EXPECT_GT(CountColour(clSilver, x, 280, x + canvas().TextWidth("1"), 296), 0);
 }
+
+TEST_F(PanelsTest, SettingsGreyTheLinesWithoutTheirOutputDevice) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  struct Case {
+    int midi, wave;
+    bool mixerFailed, musicLit, soundLit;
+  } cases[] = {{1, 1, false, true, true},
+               {0, 1, false, false, true},
+               {1, 0, false, true, false},
+               {1, 1, true, true, false}};
+  form.MusicOn = 1;
+  form.SoundOn = 0;
+  for (const Case& k : cases) {
+    canvas().Brush.Style = TBrushStyle::bsSolid;
+    canvas().Brush.Color = clBlack;
+    canvas().FillRect({0, 0, 800, 608});
+    plat.audio.midiDevices = k.midi;
+    plat.audio.waveDevices = k.wave;
+    form.MixerFailed = k.mixerFailed;
+    form.DrawInWin(11);
+    auto lit = [&](int y) { return CountColour(clSilver, 225, y, 395, y + 17) > 0; };
+    auto grey = [&](int y) { return CountColour(clGray, 225, y, 395, y + 17) > 0; };
+    EXPECT_EQ(lit(245), k.musicLit) << k.midi << k.wave << k.mixerFailed;
+    EXPECT_TRUE(grey(245)) << k.midi << k.wave << k.mixerFailed;
+    EXPECT_EQ(lit(265), k.soundLit) << k.midi << k.wave << k.mixerFailed;
+    EXPECT_TRUE(grey(265)) << k.midi << k.wave << k.mixerFailed;
+  }
+}
+
+TEST_F(PanelsTest, BestScoresEndAtTheScoreColumnAndLevelZeroShowsNoLevel) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  form.SaveSlots[1].BestScore = -250;
+  form.SaveSlots[1].BestLevel = 0;
+  form.SaveSlots[2].BestScore = 1230;
+  form.SaveSlots[2].BestLevel = 7;
+  form.DrawInWin(25);
+  for (int row = 1; row <= 2; ++row) {
+    const int y = 172 + 25 * (row - 1);
+    int right = 0;
+    for (int x = 400; x < 560; ++x)
+      for (int v = y; v < y + 20; ++v)
+        if (Pixel(x, v) == Shown(form.TileColorA)) right = std::max(right, x);
+    EXPECT_GT(right, 500) << row;
+    EXPECT_LT(right, 520) << row;
+  }
+  auto levelShown = [&](int row) {
+    const int y = 172 + 25 * (row - 1);
+    return CountColour(clSilver, 555, y, 640, y + 20) > 0;
+  };
+  EXPECT_FALSE(levelShown(1));
+  EXPECT_TRUE(levelShown(2));
+}

@@ -92,6 +92,9 @@ TEST_F(StatusTest, CarWithAllFlagsIsToldToGoHome) {
   form.Car[2].Heading = 0;
   Draw();
   EXPECT_GT(CountColour(clAqua, 290, 561, 500, 577), 0);
+  form.FlagsLeft[1] = -1;  // only a count of exactly zero sends the car home
+  Draw();
+  EXPECT_EQ(CountColour(clYellow, 290, 578, 500, 598), 0);
 }
 
 TEST_F(StatusTest, StopSignBlinksOnPositiveMultiplesOfFour) {

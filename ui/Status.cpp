@@ -67,7 +67,7 @@ void TForm1::DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& 
     // the icons close up when there are more than 21 of them
     const int step = std::min(210 / n, 10);
     for (int j = 0; j < n; ++j) DrawSprite(sprite, c - 110 + step * j, iconY);
-  } else if (car.Heading < 16) {
+  } else if (n == 0 && car.Heading < 16) {
     ShadowText(c - 110, textY, textColor, Texts().ToFinish);
   }
 }
