@@ -202,6 +202,106 @@ TEST(CreateMas, DecorationsStayInTheirRanges) {
   EXPECT_GT(decorations, 20);  // a third of 2 x 104 slots on average
 }
 
+// The board a seed must give, by replaying the draws in their fixed order on a second generator
+// with the same seed: row by row, each row's cells left to right with slot 1 before slot 2; in
+// every search the column before the row.
+class ReplayedBoard {
+ public:
+  ReplayedBoard(TForm1& rng, int level, uint64_t seed)
+      : r_(rng), lv_(LevelTab[level]), cols_(lv_.Cols), rows_(lv_.Rows) {
+    r_.Rows = rows_;
+    r_.SeedRandom(seed);
+    Decorate();
+    Roads(level);
+    Objects();
+    at(0, 1).Kind = 8;
+    at(cols_ + 1, 1).Kind = 5;
+    at(cols_ + 1, rows_).Kind = 6;
+    at(1, 1).Kind = 0;
+    for (auto& x : at(1, 1).ObjX) x = 0;
+  }
+  TCell m[13][8] = {};
+
+ private:
+  TCell& at(int x, int y) { return m[x][y - 1]; }
+  bool TopLeft(int x, int y) const { return x == 1 && y == 1; }
+  void Draw(int width, int& x, int& y) {
+    x = 1 + r_.Rand(width);
+    y = 1 + r_.Rand(rows_);
+  }
+  template <class Ok>
+  TCell& Search(int width, Ok ok) {
+    int x = 0, y = 0;
+    do Draw(width, x, y);
+    while (!ok(x, y));
+    return at(x, y);
+  }
+  void Decorate() {
+    for (int y = 1; y <= rows_; ++y)
+      for (int x = 0; x <= cols_ + 1; ++x) {
+        TCell& c = at(x, y);
+        c.Kind = x == 0 || x == cols_ + 1 ? 3 : 0;
+        for (int s = 0; s < 2; ++s)
+          if (r_.Rand(3) == 0) {
+            c.ObjKind[s] = uint8_t(r_.Rand(2));
+            c.ObjX[s] = uint8_t(2 + r_.Rand(60));
+            c.ObjY[s] = uint8_t(2 + r_.Rand(70));
+          }
+      }
+  }
+  void Roads(int level) {
+    for (int k = 2; k <= 10; ++k) {
+      const int n = int(std::nearbyint(TilePercent[level][k] * cols_ * rows_ / 100.0));
+      for (int i = 0; i < n; ++i)
+        Search(cols_, [&](int x, int y) { return at(x, y).Kind == 0; }).Kind = uint8_t(k);
+    }
+    int plain = 0;
+    for (int x = 1; x <= cols_; ++x)
+      for (int y = 1; y <= rows_; ++y)
+        if (at(x, y).Kind == 0) at(x, y).Kind = 1, ++plain;
+    for (int i = plain; i < lv_.MinPlain; ++i)
+      Search(cols_, [&](int x, int y) { return !TopLeft(x, y) && at(x, y).Kind >= 2; }).Kind = 1;
+  }
+  bool Free(int x, int y) { return !TopLeft(x, y) && at(x, y).Kind >= 2 && at(x, y).ObjX[2] == 0; }
+  static void Put(TCell& c, uint8_t kind) {
+    c.ObjKind[2] = kind;
+    c.ObjX[2] = ObjOffsetX[kind];
+    c.ObjY[2] = ObjOffsetY[kind];
+  }
+  void Objects() {
+    const std::pair<uint8_t, int> objects[] = {
+        {okFuel, lv_.FuelCans}, {okStop, lv_.Stops}, {okOil, lv_.Oils}};
+    for (const auto& [kind, count] : objects)
+      for (int i = 0; i < count; ++i)
+        Put(Search(cols_ + 1, [&](int x, int y) { return Free(x, y); }), kind);
+    for (const auto& [kind, count] :
+         {std::pair<uint8_t, int>{okFlag1, lv_.Flags1}, {okFlag2, lv_.Flags2}})
+      for (int i = 0; i < count; ++i)
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+          int x = 0, y = 0;
+          Draw(cols_ + 1, x, y);
+          if (!Free(x, y)) continue;
+          Put(at(x, y), kind);
+          break;
+        }
+  }
+
+  TForm1& r_;
+  const TLevel& lv_;
+  const int cols_, rows_;
+};
+
+TEST(CreateMas, DrawsInTheirFixedOrder) {
+  GameFixture g, h;
+  TForm1& f = g.Create();
+  for (int level : {1, 5, 13, 20}) {
+    const uint64_t seed = 99 + uint64_t(level);
+    Generate(f, level, LevelTab[level].Cols, LevelTab[level].Rows, seed);
+    const ReplayedBoard expected(*h.form, level, seed);
+    EXPECT_EQ(std::memcmp(expected.m, f.Mas, sizeof expected.m), 0) << level;
+  }
+}
+
 TEST(CreateMas, SameSeedSameBoard) {
   GameFixture g;
   TForm1& f = g.Create();
