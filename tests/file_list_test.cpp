@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "platform/sdl/FileList.h"
+#include "platform/FileList.h"
 #include "tests/TestSupport.h"
 
 using vortago::ListFilesWithExtension;

@@ -2,8 +2,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
+
+#include "platform/FileList.h"
 
 namespace vortago {
 
@@ -99,19 +99,7 @@ AudioSystem& HeadlessPlatform::Audio() { return audio; }
 
 std::vector<std::string> HeadlessPlatform::ListFiles(const std::string& dir,
                                                      const std::string& ext) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  auto lower = [](std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  for (const auto& e : std::filesystem::directory_iterator(dir.empty() ? "." : dir, ec)) {
-    if (!e.is_regular_file(ec)) continue;
-    if (lower(e.path().extension().string()) == lower(ext))
-      names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return ListFilesWithExtension(dir, ext);
 }
 
 bool HeadlessPlatform::ReadSetting(const std::string& key, const std::string& subkey,

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/IniStore.h"
-#include "platform/sdl/FileList.h"
+#include "platform/FileList.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace vortago {
