@@ -60,7 +60,7 @@ Picture EdgeV(int w, int barX) {
 
 // A frame corner, 16 x 61: the 8-pixel horizontal bar, the 7-pixel side bar and a riveted plate
 // where they meet. For the window corners everything beyond the plate's rounded outer corner is
-// the outside colour, which cuts the window's outline round.
+// the outside colour, which cuts the window's outline round; panel corners are open there.
 Picture Corner(bool right, bool bottom, bool window) {
   const int barX = right ? 0 : 9, barY = bottom ? 53 : 0, plateY = bottom ? 45 : 0;
   Picture pic = Render(16, 61, [&](cairo_t* cr) {
@@ -75,16 +75,16 @@ Picture Corner(bool right, bool bottom, bool window) {
     FillWith(cr, BarGradient(1, plateY + 1, 15, plateY + 15, col::Steel));
     Rivet(cr, 8, plateY + 8, 2.6);
   });
-  if (window) {
-    // Outside the plate's rounded corner, the window ends.
-    const double r = 7, cx = right ? 16 - r : r, cy = bottom ? 61 - r : r;
-    for (int y = 0; y < 61; ++y)
-      for (int x = 0; x < 16; ++x) {
-        const bool inCorner =
-            (right ? x + 0.5 > cx : x + 0.5 < cx) && (bottom ? y + 0.5 > cy : y + 0.5 < cy);
-        if (inCorner && std::hypot(x + 0.5 - cx, y + 0.5 - cy) > r - 0.3) pic.at(x, y) = kOutside;
-      }
-  }
+  // Beyond the plate's rounded outer corner the square ends of the bars would show: a window
+  // corner ends there (the outside colour), a panel corner lets the board show through.
+  const uint8_t beyond = window ? kOutside : kKey;
+  const double r = 7, cx = right ? 16 - r : r, cy = bottom ? 61 - r : r;
+  for (int y = 0; y < 61; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool inCorner =
+          (right ? x + 0.5 > cx : x + 0.5 < cx) && (bottom ? y + 0.5 > cy : y + 0.5 < cy);
+      if (inCorner && std::hypot(x + 0.5 - cx, y + 0.5 - cy) > r - 0.3) pic.at(x, y) = beyond;
+    }
   return pic;
 }
 
