@@ -217,6 +217,24 @@ TEST_F(AssetsTest, OverlappingFramePiecesAgree) {
     }
 }
 
+// The panel corners end in a rounded plate: the square ends of the bars must not show beyond it,
+// the board shows through there.
+TEST_F(AssetsTest, PanelCornersAreOpenBeyondTheirRoundedPlates) {
+  ASSERT_TRUE(loaded);
+  struct Case {
+    int n;
+    bool right, bottom;
+  };
+  for (const Case c : {Case{62, false, false}, Case{63, true, false}, Case{64, false, true},
+                       Case{65, true, true}}) {
+    const Decoded d = Pic(c.n);
+    ASSERT_EQ(d.w, 16) << c.n;
+    const int x = c.right ? d.w - 1 : 0, y = c.bottom ? d.h - 1 : 0;
+    EXPECT_LT(d.at(x, y), 0) << c.n;
+    EXPECT_GE(d.at(8, c.bottom ? d.h - 8 : 8), 0) << c.n;
+  }
+}
+
 // The window's outline leaves out everything of the colour at (0, 0), which the top-left frame
 // corner puts there: that colour must appear only in the outer corners of the four frame corners.
 TEST_F(AssetsTest, OutsideColourOnlyRoundsTheWindowCorners) {
