@@ -207,20 +207,34 @@ TEST(Blitters, PlainDrawCopiesOpaquePixelsOnly) {
 }
 
 TEST(Blitters, WholePictureBoundsForEveryMode) {
-  TSprite sheet;
-  sheet.AddFromBitmap(*Picture8(), {0, 0, 5, 4}, {0, 0});
-  sheet.Select(0);
+  // The same 17 opaque pixels in both formats; every mode of each format's row of the table.
+  auto pic8 = Picture8();
+  TBitmap pic24;
+  pic24.SetPixelFormat(pf24bit);
+  pic24.SetWidth(5);
+  pic24.SetHeight(4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x)
+      if (pic8->ScanLine(y)[x]) pic24.Canvas().SetPixel(x, y, RGB(200, 100, 50));
+  TSprite sheet8, sheet24;
+  sheet8.AddFromBitmap(*pic8, {0, 0, 5, 4}, {0, 0});
+  sheet24.AddFromBitmap(pic24, {0, 0, 5, 4}, {0, 0});
   struct Case {
     int x, y;
     bool drawn;
   } cases[] = {{0, 0, true},   {5, 6, true},   {6, 6, false},       {5, 7, false},
                {-1, 0, false}, {0, -1, false}, {1 << 30, 0, false}, {-(1 << 30), 3, false}};
-  for (TDrawMode mode = 0; mode < 4; ++mode)
-    for (const Case& c : cases) {
-      auto s = MakeSurface(10, 10);
-      sheet.Draw(*s, c.x, c.y, mode);
-      EXPECT_EQ(CountNonZero(*s), c.drawn ? 17 : 0) << c.x << "," << c.y << " mode " << int(mode);
-    }
+  for (TSprite* sheet : {&sheet8, &sheet24}) {
+    sheet->Select(0);
+    const bool is24 = sheet == &sheet24;
+    for (TDrawMode mode = 0; mode < (is24 ? 8 : 4); ++mode)
+      for (const Case& c : cases) {
+        auto s = MakeSurface(10, 10, is24 ? pf24bit : pf8bit);
+        sheet->Draw(*s, c.x, c.y, mode);
+        EXPECT_EQ(CountNonZero(*s), c.drawn ? 17 * (is24 ? 3 : 1) : 0)
+            << c.x << "," << c.y << " mode " << int(mode) << (is24 ? " 24-bit" : " 8-bit");
+      }
+  }
 }
 
 TEST(Blitters, MirroredAndFlippedDrawsCoverTheSameRectangle) {
