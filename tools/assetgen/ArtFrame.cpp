@@ -140,6 +140,7 @@ Picture PanelFill() {
 }
 
 // The status line is a dark recessed display strip, 26 high: shadow at the top, lit lip below.
+// Its face is black, so the fuel figure's black background box melts into it.
 void DisplayStrip(cairo_t* cr, double x0, double x1) {
   const Rgb rows[] = {col::Outline, {8, 10, 14}};
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -148,7 +149,7 @@ void DisplayStrip(cairo_t* cr, double x0, double x1) {
     cairo_rectangle(cr, x0, 2 + i, x1 - x0, 1);
     cairo_fill(cr);
   }
-  SetRgb(cr, col::Display);
+  SetRgb(cr, {0, 0, 0});
   cairo_rectangle(cr, x0, 4, x1 - x0, 18);
   cairo_fill(cr);
   SetRgb(cr, Shade(col::Steel, 1.45));
@@ -234,8 +235,10 @@ Picture SoundButton(bool on) {
     cairo_set_line_width(cr, 1.4);
     if (on) {
       SetRgb(cr, {90, 230, 110});
-      for (double r : {3.0, 5.5}) {
-        cairo_arc(cr, 9.5, 7.5, r, -0.9, 0.9);
+      // two waves, the outer one still inside the picture's 16 columns
+      cairo_set_line_width(cr, 1.2);
+      for (double r : {3.4, 6.0}) {
+        cairo_arc(cr, 8, 7.5, r, -0.8, 0.8);
         cairo_stroke(cr);
       }
     } else {
