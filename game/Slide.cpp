@@ -37,16 +37,14 @@ void TForm1::AdvanceSlide() {
   if (SlideDY == 0 && HoleY != HoleNewY) HoleY = HoleNewY;
 }
 
-// A decoration's offsets after a quarter turn clockwise of the tile. The picture is not turned,
-// only its place: (x, y) goes to (70 - y, x). Decorations are laid at x 2..61 and y 2..71, where
-// their pictures fit the tile, so the turned place is kept in that same box: a decoration near
-// the bottom edge (y 70 or 71) would otherwise get x 0, which empties its slot, or -1, which
-// wraps round to the far right of the byte; and x near the left edge would come out beyond 61.
+// A decoration's offsets after a quarter turn clockwise of the tile: (x, y) goes to (70 - y, x);
+// the picture itself is not turned. Decorations are laid with y up to 71, and the two at y 70 and
+// 71 would get x 0, which empties the slot, or -1, which wraps round the byte: those are kept at
+// the tile's left edge instead.
 static void TurnDecoration(uint8_t& x, uint8_t& y) {
-  const int nx = std::clamp(70 - int(y), 2, 61);
-  const int ny = std::clamp(int(x), 2, 71);
+  const int nx = std::max(70 - int(y), 1);
+  y = x;
   x = uint8_t(nx);
-  y = uint8_t(ny);
 }
 
 void TForm1::TurnTile(int x, int y) {

@@ -153,18 +153,18 @@ TEST_F(SlideTest, AnEmptyDecorationSlotStaysEmpty) {
   EXPECT_EQ(c.ObjX[1], 0);
 }
 
-// Near the edges the turned place is kept where decorations are laid: x 2..61, y 2..71.
+// A turn puts a decoration at (70 - y, x); only the two at the bottom edge, whose x would be 0
+// (an empty slot) or -1, are kept at the tile's left edge.
 struct EdgeCase {
   uint8_t x, y, newX, newY;
 };
 
 TEST_F(SlideTest, TurnedDecorationStaysInsideItsTile) {
   const EdgeCase cases[] = {
-      {30, 70, 2, 30},  // x would be 0 and empty the slot
-      {30, 71, 2, 30},  // x would be -1
-      {61, 2, 61, 61},  // x would be 68, past the right edge of the laying box
-      {2, 9, 61, 2},    // exactly at the box edges
-      {61, 68, 2, 61},
+      {30, 70, 1, 30},                   // x would be 0 and empty the slot
+      {30, 71, 1, 30},                   // x would be -1
+      {30, 69, 1, 30}, {61, 2, 68, 61},  // near the top edge it goes to the right edge
+      {2, 9, 61, 2},
   };
   for (const EdgeCase& e : cases) {
     TCell& c = *f.MasAt(1, 1);
@@ -175,18 +175,19 @@ TEST_F(SlideTest, TurnedDecorationStaysInsideItsTile) {
   }
 }
 
-TEST_F(SlideTest, RepeatedTurnsNeverLeaveTheBox) {
+TEST_F(SlideTest, FourTurnsBringADecorationBackAndNeverEmptyItsSlot) {
   for (int x = 2; x <= 61; ++x)
     for (int y = 2; y <= 71; ++y) {
       TCell& c = *f.MasAt(1, 1);
       c = TCell{2, {0, 0, 0}, {uint8_t(x), 0, 0}, {uint8_t(y), 0, 0}};
-      for (int i = 0; i < 8; ++i) {
+      for (int i = 0; i < 4; ++i) {
         f.TurnTile(1, 1);
-        ASSERT_GE(c.ObjX[0], 2);
-        ASSERT_LE(c.ObjX[0], 61);
-        ASSERT_GE(c.ObjY[0], 2);
+        ASSERT_GE(c.ObjX[0], 1);
+        ASSERT_LE(c.ObjX[0], 69);
         ASSERT_LE(c.ObjY[0], 71);
       }
+      ASSERT_EQ(c.ObjX[0], x);
+      ASSERT_EQ(c.ObjY[0], std::min(y, 69));  // the two bottom-edge rows come back one higher
     }
 }
 
