@@ -167,8 +167,8 @@ void TForm1::SettingsClick(int X, int Y) {
   const int h = WinW / 2;
   if (Inside(Y, 245, 260) && Inside(X, h - 175, h - 5)) {
     MusicOn = MusicOn == 0 ? 1 : 0;
-    DrawMenu(9);
     MusicSwitched();
+    DrawMenu(9);  // after the music had its say: with no piece to play it is off again
   } else if (Inside(Y, 270, 285) && Inside(X, h - 175, h - 5)) {
     SoundOn = SoundOn == 0 ? 1 : 0;
     if (Plat.Audio().WaveOutDevices() <= 0 || MixerFailed) {

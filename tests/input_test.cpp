@@ -2,6 +2,8 @@
 // speed and minimise buttons and the settings chain.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/Tables.h"
 #include "tests/TestSupport.h"
 
@@ -94,6 +96,8 @@ TEST_F(Input, HelpScrollsFourLinesFurtherWithTheKeysThanWithTheArrow) {
   for (int i = 0; i < 20; ++i) Click(h, 55);
   EXPECT_EQ(f.HelpTop, 0);
   EXPECT_EQ(f.Rejim, rjHelp);
+  Click(h, 420);  // a click on the text closes the panel
+  EXPECT_EQ(f.Rejim, rjAbout);
 }
 
 TEST_F(Input, SpeedButtonsStopAtTheirLimits) {
@@ -177,6 +181,150 @@ TEST_F(Input, RightClickTurnsOnlyWithRotationAndNeverTheEmptyPlace) {
   EXPECT_EQ(f.Mas[1][0].Kind, 0);
   Click(80 + 80 + 40, 60, MouseButton::Right);
   EXPECT_EQ(f.Mas[2][0].Kind, RotTab[kind]);
+}
+
+TEST_F(Input, ArrowsAtTheEdgesAndTilesUnderACarMoveNothing) {
+  StartLevelOne();
+  // The empty place in the last column and the bottom row: no tile right of it or below it.
+  f.HoleX = f.HoleNewX = f.Cols;
+  f.HoleY = f.HoleNewY = f.Rows;
+  Key(VK_LEFT);
+  Key(VK_UP);
+  EXPECT_FALSE(f.SlideRunning());
+  // Back at (1, 1), with car 1 standing on the tile to its right.
+  f.HoleX = f.HoleNewX = 1;
+  f.HoleY = f.HoleNewY = 1;
+  f.Car[1].X = 2;
+  f.Car[1].Y = 1;
+  const uint8_t kind = f.Mas[2][0].Kind;
+  f.RotateOn = 1;
+  Key(VK_LEFT);
+  Click(80 + 80 + 40, 60);
+  Click(80 + 80 + 40, 60, MouseButton::Right);
+  EXPECT_FALSE(f.SlideRunning());
+  EXPECT_EQ(f.Mas[2][0].Kind, kind);
+}
+
+TEST_F(Input, AnyKeyLeavesTheLevelPassedBannerAndClosesTheTooSmallOne) {
+  StartLevelOne();
+  f.Level = 2;
+  f.SetREJIM(rjLevelDone);
+  Key(VK_SHIFT);  // a modifier alone is a key too
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(f.Level, 2);
+  EXPECT_FALSE(g.plat.closed);
+  f.SetREJIM(rjScreenTooSmall);
+  Key('A');
+  EXPECT_TRUE(g.plat.closed);
+}
+
+TEST_F(Input, BannerClicksAreStrict) {
+  StartLevelOne();
+  const int h = f.WinW / 2;
+  f.SetREJIM(rjPause);
+  Click(h, 250);  // on the border: outside
+  EXPECT_EQ(f.Rejim, rjPause);
+  Click(h + 94, 319);
+  EXPECT_EQ(f.Rejim, rjPlay);
+  f.SetREJIM(rjGameOver);
+  Click(h - 95, 280);
+  EXPECT_EQ(f.Rejim, rjGameOver);
+  Click(h - 94, 280);
+  EXPECT_EQ(f.Rejim, rjRecords);  // no points, so the table is only shown
+}
+
+TEST_F(Input, SaveWithTheKeysThenLoadWithADoubleClick) {
+  StartLevelOne();
+  f.SelSlot = 1;
+  f.SetREJIM(rjSave);
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  f.SlotNameEdit.clear();
+  for (int c : {'R', 'U', 'N'}) Key(c);
+  Key(VK_RETURN);
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(f.SaveSlots[3].SlotName, "RUN");
+  f.SetREJIM(rjLoad);
+  const int h = f.WinW / 2;
+  Click(h, 190 + 25 * 5 + 1);  // the first click of the pair selects row 6
+  EXPECT_EQ(f.SelSlot, 6);
+  EXPECT_EQ(f.Rejim, rjLoad);
+  g.plat.MoveMouseInWindow(h, 190 + 25 * 2 + 12);
+  f.FormDblClick();
+  EXPECT_EQ(f.SelSlot, 3);
+  EXPECT_EQ(f.Rejim, rjPlay);
+}
+
+TEST_F(Input, SettingsOpenedDuringAGameFreezeItAndReturnToIt) {
+  StartLevelOne();
+  PressMenu(9);
+  ASSERT_EQ(f.Rejim, rjSettings);
+  const TCar car = f.Car[1];
+  const float fuel = f.Fuel;
+  g.Ticks(20);
+  EXPECT_EQ(f.Car[1].Step, car.Step);
+  EXPECT_EQ(f.Fuel, fuel);
+  Click(f.WinW / 2 - 200, 380);
+  EXPECT_EQ(f.Rejim, rjPlay);
+}
+
+TEST_F(Input, SoundEffectsLineOpensTheMixerOnlyWhenItCan) {
+  struct Case {
+    const char* what;
+    int devices;
+    bool failedBefore, open, opensNow;
+    int before, after;
+  };
+  const Case cases[] = {
+      {"no wave device", 0, false, false, true, 0, 0},
+      {"the mixer failed before", 1, true, false, true, 0, 0},
+      {"open mixer, off", 1, false, true, true, 1, 0},
+      {"open mixer, on", 1, false, true, true, 0, 1},
+      {"opens now", 1, false, false, true, 0, 1},
+      {"fails to open now", 1, false, false, false, 0, 0},
+  };
+  const int h = f.WinW / 2;
+  for (const Case& c : cases) {
+    f.SetREJIM(rjSettings);
+    g.plat.audio.waveDevices = c.devices;
+    g.plat.audio.openMixerFails = !c.opensNow;
+    f.MixerFailed = c.failedBefore;
+    f.MixerOpen = c.open;
+    f.SoundOn = c.before;
+    Click(h - 100, 277);
+    EXPECT_EQ(f.SoundOn, c.after) << c.what;
+    EXPECT_EQ(f.Rejim, rjSettings) << c.what;
+  }
+}
+
+TEST_F(Input, MusicLineStartsAndStopsTheMusicAndItsPictureFollows) {
+  f.SetREJIM(rjSettings);
+  const int h = f.WinW / 2;
+  const TMenuRect r = f.MenuRect[9];
+  auto picture = [&] {
+    std::vector<uint8_t> px;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      px.insert(px.end(), f.Surface->Rows()[y] + r.Left, f.Surface->Rows()[y] + r.Right);
+    return px;
+  };
+  // No pieces in the folder: switching music on switches it straight off again.
+  f.SoundOn = 0;
+  f.MusicOn = 0;
+  Click(h - 100, 252);
+  EXPECT_EQ(f.MusicOn, 0);
+  const std::vector<uint8_t> shown = picture();
+  f.DrawMenu(9);
+  EXPECT_EQ(picture(), shown) << "the settings picture is up to date";
+  // With a piece: on starts it, off stops it.
+  std::ofstream(g.dir.path / "tune.mid") << "MThd";
+  const int plays = g.plat.audio.musicPlays;
+  Click(h - 100, 252);
+  EXPECT_EQ(f.MusicOn, 1);
+  EXPECT_EQ(g.plat.audio.musicPlays, plays + 1);
+  const int stops = g.plat.audio.musicStops;
+  Click(h - 100, 252);
+  EXPECT_EQ(f.MusicOn, 0);
+  EXPECT_EQ(g.plat.audio.musicStops, stops + 1);
 }
 
 }  // namespace
