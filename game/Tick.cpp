@@ -54,13 +54,14 @@ void TForm1::BurnFuelAndPopups() {
     TCar& car = Car[n];
     if (car.Heading >= 16) continue;
     if (FuelTick == 0 && car.StopTime == 0) Fuel = float(double(Fuel) - 0.1);
+    // The game ends once: a second car on the same tick does not enter game over again.
     if (Fuel <= 0 && Rejim == rjPlay) SetREJIM(rjGameOver);
     if (car.PopupTime > 0) {
       --car.PopupTime;
       // The points really credited rise 2 pixels a tick above the car.
       const int points = RoundHalfEven(double(ScoreDelta) / ScoreDivisor());
       const TColor color = ScoreDelta > 0 ? (n == 1 ? kPopupYellow : kPopupAqua) : kPopupRed;
-      Surface->GetCanvas().Brush.Style = TBrushStyle::bsClear;
+      if (Surface) Surface->GetCanvas().Brush.Style = TBrushStyle::bsClear;
       ShadowText(80 * car.X + 25, 80 * car.Y - 60 + 2 * car.PopupTime, color,
                  std::to_string(points));
     }
@@ -99,6 +100,7 @@ void TForm1::Timer1Timer() {
       AdvanceSlide();
       for (int n = 1; n <= 2; ++n)
         if (Rejim == rjPlay && Car[n].Heading < 16) CarStep(n);
+      // Only a game still running can pass its level (a car's step may just have ended it).
       if (Rejim == rjPlay && Car[1].Heading == 16 && Car[2].Heading == 16) {
         ++Level;
         SetREJIM(rjLevelDone);

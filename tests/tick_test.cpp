@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "tests/TestSupport.h"
 
@@ -102,6 +103,92 @@ TEST_F(Tick, EveryTickAsksForOneRepaint) {
   const int before = g.plat.invalidates;
   g.Ticks(7);
   EXPECT_EQ(g.plat.invalidates - before, 7);
+}
+
+TEST_F(Tick, PausingCoversTheBoardAtOnceAndTheNextTickShowsItAgain) {
+  auto board = [&] {
+    std::vector<uint8_t> px;
+    for (int y = 20; y < f.Rows * 80 + 20; ++y)
+      px.insert(px.end(), f.Surface->Rows()[y] + 80, f.Surface->Rows()[y] + f.Cols * 80 + 80);
+    return px;
+  };
+  g.Ticks(1);
+  const std::vector<uint8_t> shown = board();
+  f.SetREJIM(rjPause);
+  const std::vector<uint8_t> covered = board();
+  EXPECT_NE(covered, shown);
+  f.DrawClearMas();
+  EXPECT_EQ(board(), covered);
+  f.SetREJIM(rjPlay);
+  f.SpeedCount = 0;
+  g.Ticks(1);
+  EXPECT_NE(board(), covered);
+}
+
+TEST_F(Tick, PopupCountsDownInPlayOnlyAndShowsThePointsCredited) {
+  f.Car[1].PopupTime = 18;
+  f.ScoreDelta = 110;
+  f.RotateOn = 1;
+  f.SpeedCount = 1;  // the popup moves on ticks that are no game step, too
+  g.Ticks(2);
+  EXPECT_EQ(f.Car[1].PopupTime, 16);
+  f.SetREJIM(rjPause);
+  g.Ticks(4);
+  EXPECT_EQ(f.Car[1].PopupTime, 16);
+}
+
+TEST_F(Tick, PopupRisesAboveTheCarInYellowForGainsAndRedForLosses) {
+  if (f.Surface->GetCanvas().TextWidth("W") <= 0) GTEST_SKIP() << "no font renderer";
+  // Pixels of one colour where the text stands with 9 ticks left: (80 X + 25, 80 Y - 60 + 18).
+  auto count = [&](TColor c) {
+    const uint8_t index = f.Surface->Bitmap().NearestIndex(c);
+    int n = 0;
+    for (int y = 80 * 2 - 60 + 18; y < 80 * 2 - 60 + 36; ++y)
+      for (int x = 80 * 2 + 25; x < 80 * 2 + 65; ++x) n += f.Surface->Rows()[y][x] == index;
+    return n;
+  };
+  for (auto [delta, color] :
+       {std::pair{110, TColor(0x00FFFF)}, std::pair{-400, TColor(0x0000FF)}}) {
+    f.Car[1].X = 2;
+    f.Car[1].Y = 2;
+    f.ScoreDelta = delta;
+    f.Car[1].PopupTime = 0;
+    f.SpeedCount = 1;  // a tick without a car step keeps the car in place
+    g.Ticks(1);
+    const int without = count(color);
+    f.Car[1].PopupTime = 10;
+    f.SpeedCount = 1;
+    g.Ticks(1);
+    EXPECT_GT(count(color), without) << delta;
+  }
+}
+
+TEST_F(Tick, TheNextPieceOfMusicStartsOnFullStepsInEveryMode) {
+  std::ofstream(g.dir.path / "tune.mid") << "MThd";
+  f.PlayNewMidi();
+  ASSERT_EQ(f.MusicOn, 1);
+  g.plat.audio.FinishMusic();
+  const int plays = g.plat.audio.musicPlays;
+  f.SetREJIM(rjPause);
+  f.SpeedCount = 1;
+  g.Ticks(1);  // no full step
+  EXPECT_EQ(g.plat.audio.musicPlays, plays);
+  g.Ticks(1);
+  EXPECT_EQ(g.plat.audio.musicPlays, plays + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TickWithoutSurface, APopupOnAWindowWithNothingToDrawOnIsSkipped) {
+  GameFixture g;
+  TForm1& f = *g.form;  // never created: no drawing surface
+  f.Car[1].Heading = 0;
+  f.Car[1].PopupTime = 5;
+  f.Fuel = 100;
+  f.Timer1Timer();
+  EXPECT_EQ(f.Car[1].PopupTime, 4);
 }
 
 }  // namespace
