@@ -29,13 +29,16 @@ TEST_F(Modes, MenuStatesPerMode) {
       {rjPlay, {0, 0, 0, 0, 0, 0, 0}},       {rjPause, {0, -1, -1, -1, -1, 0, -1}},
       {rjRecords, {0, 0, -1, 0, -1, -1, 0}}, {rjHelp, {0, 0, -1, 0, 0, -1, -1}},
       {rjLoad, {0, 0, -1, -1, 0, -1, 0}},    {rjGameOver, {0, -1, -1, -1, -1, -1, -1}},
-      {rjSettings, {0, 0, -1, 0, 0, -1, 0}},
+      {rjSettings, {0, 0, -1, 0, 0, -1, 0}}, {rjIdle, {0, 0, -1, 0, 0, -1, 0}},
+      {rjSave, {0, -1, -1, -1, -1, -1, -1}}, {rjAbout, {0, -1, -1, -1, -1, -1, -1}},
   };
   for (const Case& c : cases) {
     f.Car[1].X = 0;
     f.Car[1].Heading = 0;
     f.SetREJIM(c.mode);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.MenuState[i], c.states[i]) << c.mode << " item " << i;
+    // The speed buttons work only in play.
+    for (int i : {10, 11}) EXPECT_EQ(f.MenuState[i], c.mode == rjPlay ? 0 : -1) << c.mode;
   }
 }
 
@@ -78,6 +81,21 @@ TEST_F(Modes, EnteringSaveTakesTheSelectedSlotsName) {
   f.SelSlot = 4;
   f.SetREJIM(rjSave);
   EXPECT_EQ(f.SlotNameEdit, "GARAGE");
+}
+
+TEST_F(Modes, IdleBlanksTheStatusLine) {
+  f.NewGame(1);
+  const int left = f.WinW / 2 - 130, top = f.WinH - 100;
+  TCanvas& canvas = f.Surface->GetCanvas();
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = clRed;
+  canvas.FillRect({left, top, left + 240, top + 20});
+  f.SetREJIM(rjIdle);
+  const uint8_t red = f.Surface->Bitmap().NearestIndex(clRed);
+  int reds = 0;
+  for (int y = top; y < top + 20; ++y)
+    for (int x = left; x < left + 240; ++x) reds += f.Surface->Rows()[y][x] == red;
+  EXPECT_EQ(reds, 0);
 }
 
 }  // namespace
