@@ -232,13 +232,12 @@ Picture SoundButton(bool on) {
     cairo_line_to(cr, 2, 9.5);
     cairo_close_path(cr);
     FillWith(cr, BarGradient(2, 3, 8, 12, {180, 188, 200}));
-    cairo_set_line_width(cr, 1.4);
     if (on) {
       SetRgb(cr, {90, 230, 110});
-      // two waves, the outer one still inside the picture's 16 columns
-      cairo_set_line_width(cr, 1.2);
-      for (double r : {3.4, 6.0}) {
-        cairo_arc(cr, 8, 7.5, r, -0.8, 0.8);
+      // two one-pixel waves, the outer one still inside the picture's 16 columns
+      cairo_set_line_width(cr, 1.1);
+      for (double r : {3.5, 6.5}) {
+        cairo_arc(cr, 8, 7.5, r, -0.75, 0.75);
         cairo_stroke(cr);
       }
     } else {
