@@ -32,7 +32,7 @@ enum : uint8_t {
 };
 
 constexpr Rgb kTileAColor{236, 228, 164};
-constexpr Rgb kTileBColor{20, 34, 18};
+constexpr Rgb kTileBColor{6, 12, 6};
 constexpr Rgb kOutsideColor{26, 10, 34};
 constexpr Rgb kKeyColor{255, 0, 255};
 
