@@ -170,14 +170,15 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
   h = std::min({h, FOwner.Height() - dy, from.Height() - sy});
   if (w <= 0 || h <= 0) return;
   if (SamePixels(FOwner, from)) {
+    // Row by row without a buffer: memmove covers rows that overlap sideways, and walking up
+    // when the target lies lower covers rectangles that overlap in height.
     const int bpp = FOwner.BytesPerPixel();
-    std::vector<uint8_t> block(size_t(w) * bpp * h);  // the two rectangles may overlap
-    for (int y = 0; y < h; ++y)
-      std::memcpy(&block[size_t(y) * w * bpp], from.ScanLine(sy + y) + size_t(sx) * bpp,
-                  size_t(w) * bpp);
-    for (int y = 0; y < h; ++y)
-      std::memcpy(FOwner.ScanLine(dy + y) + size_t(dx) * bpp, &block[size_t(y) * w * bpp],
-                  size_t(w) * bpp);
+    const bool upwards = &FOwner == &from && dy > sy;
+    for (int i = 0; i < h; ++i) {
+      const int y = upwards ? h - 1 - i : i;
+      std::memmove(FOwner.ScanLine(dy + y) + size_t(dx) * bpp,
+                   from.ScanLine(sy + y) + size_t(sx) * bpp, size_t(w) * bpp);
+    }
     return;
   }
   std::vector<TColor> colors(size_t(w) * h);

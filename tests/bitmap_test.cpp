@@ -187,6 +187,17 @@ TEST(Canvas, CopyRectWithinOneBitmapMayOverlap) {
   b->Canvas().CopyRect({2, 0, 8, 1}, b->Canvas(), {0, 0, 6, 1});
   const uint8_t want[8] = {0, 1, 0, 1, 2, 3, 4, 5};
   for (int x = 0; x < 8; ++x) EXPECT_EQ(b->ScanLine(0)[x], want[x]);
+  // Overlapping in height, downwards and upwards.
+  auto column = [](int dstTop, int srcTop) {
+    auto c = MakeBitmap(1, 8);
+    for (int y = 0; y < 8; ++y) c->ScanLine(y)[0] = uint8_t(y);
+    c->Canvas().CopyRect({0, dstTop, 1, dstTop + 6}, c->Canvas(), {0, srcTop, 1, srcTop + 6});
+    std::vector<int> rows;
+    for (int y = 0; y < 8; ++y) rows.push_back(c->ScanLine(y)[0]);
+    return rows;
+  };
+  EXPECT_EQ(column(2, 0), (std::vector<int>{0, 1, 0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(column(0, 2), (std::vector<int>{2, 3, 4, 5, 6, 7, 6, 7}));
 }
 
 TEST(Cp1251, WholeCodePageRoundTripsThroughUtf8) {
