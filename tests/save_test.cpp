@@ -192,6 +192,31 @@ TEST_F(SaveFile, CarOnTheStartRowBeforeStepTwelveGoesBackToTwelve) {
   }
 }
 
+// A game saved anywhere along the start road, while Save is enabled, loads back in place: up
+// the left road and through the turn in its top corner until the car leaves it.
+TEST_F(SaveFile, GameSavedAlongTheStartRoadLoadsBack) {
+  f.NewGame(1);
+  int saves = 0;
+  TCar last{};
+  for (int tick = 0; tick < 800 && f.Car[1].X == 0; ++tick) {
+    g.Ticks(1);
+    const TCar car = f.Car[1];
+    const bool moved = std::memcmp(&car, &last, 6) != 0;
+    last = car;
+    if (!moved || car.X != 0 || f.MenuState[2] < 0 || (car.Step != 20 && car.Step != 39)) continue;
+    f.SlotNameEdit = "ROAD";
+    f.SaveGame(1);
+    f.NewGame(2);
+    ASSERT_TRUE(f.LoadGame(1)) << int(car.Y) << " " << int(car.Step);
+    ASSERT_EQ(f.Level, 1) << int(car.Y) << " " << int(car.Step);
+    EXPECT_EQ(std::memcmp(&f.Car[1], &car, 6), 0) << int(car.Y) << " " << int(car.Step);
+    EXPECT_GE(f.MenuState[2], 0);  // still on the start road: Save stays enabled
+    ++saves;
+  }
+  EXPECT_EQ(saves, 2 * f.Rows);  // the middle and the end of every cell of the left road
+  EXPECT_EQ(f.Car[1].X, 1);      // the loaded game drove on into the board
+}
+
 // Header lines in the layouts the reader accepts, made here field by field.
 std::string OldHeaderLine(const TSave& s, int line, int bestWidth, int savedWidth) {
   auto pad = [](std::string v, size_t w) { return v + std::string(w - v.size(), ' '); };
