@@ -18,8 +18,12 @@
 
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/FileUtil.h"
 
 using namespace vortago;
+
+using vortago::test::ReadAll;
+using vortago::test::WriteAll;
 
 namespace {
 
@@ -31,17 +35,6 @@ void Check(bool ok, const char* what) {
   if (ok) return;
   std::fprintf(stderr, "invariant broken: %s\n", what);
   std::abort();
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
 }
 
 // Plain lines scrambled the way the game writes them.

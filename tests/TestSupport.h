@@ -11,6 +11,7 @@
 
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/FileUtil.h"
 
 namespace vortago::test {
 

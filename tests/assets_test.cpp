@@ -15,17 +15,13 @@
 
 #include "game/Tables.h"
 #include "graphics/Sprites.h"
+#include "tests/FileUtil.h"
 #include "tests/TestSupport.h"
 
 namespace vortago {
-namespace {
+using vortago::test::ReadAll;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+namespace {
 
 struct Rgb3 {
   int r, g, b;

@@ -13,18 +13,10 @@
 using namespace vortago;
 using vortago::test::TempDir;
 
+using vortago::test::ReadAll;
+using vortago::test::WriteAll;
+
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
-}
 
 bool Read(const std::string& file, std::string& v) {
   return IniReadValue(file, "keyboard set", "presets", "Key flags", v);

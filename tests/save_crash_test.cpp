@@ -15,18 +15,10 @@
 using namespace vortago;
 using vortago::test::GameFixture;
 
+using vortago::test::ReadAll;
+using vortago::test::WriteAll;
+
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
-}
 
 TEST(SaveCrash, KilledWriterLeavesOldOrNewFile) {
   GameFixture g;

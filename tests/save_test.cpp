@@ -14,22 +14,14 @@
 using namespace vortago;
 using vortago::test::GameFixture;
 
+using vortago::test::ReadAll;
+using vortago::test::WriteAll;
+
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
-}
 
 // The lines of a file without their CR LF; every line must end with CR LF.
 std::vector<std::string> FileLines(const std::string& path) {
-  const std::string data = ReadFile(path);
+  const std::string data = ReadAll(path);
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t p; (p = data.find("\r\n", start)) != std::string::npos; start = p + 2)
@@ -98,7 +90,7 @@ struct SaveFile : ::testing::Test {
     std::string plain = TForm1::ReShifr(key, lines[index]);
     edit(plain);
     lines[index] = TForm1::Shifr(key, plain);
-    WriteFile(sav, JoinLines(lines));
+    WriteAll(sav, JoinLines(lines));
   }
 };
 
@@ -261,7 +253,7 @@ TEST_F(SaveFile, ReadsAllThreeHeaderLayouts) {
       ASSERT_EQ(line.size(), l.length);
       file += TForm1::Shifr(i, line) + "\r\n";
     }
-    WriteFile(sav, file);
+    WriteAll(sav, file);
     ASSERT_TRUE(f.LoadGame(0)) << l.length;
     for (int i = 1; i <= 10; ++i) {
       const TSave& s = f.SaveSlots[i];
@@ -306,7 +298,7 @@ TEST_F(SaveFile, MissingOrBadHeaderGivesTheEmptyStore) {
   for (const auto& damage : damages) {
     f.SaveGame(0);
     EditLine(6, 7, damage);
-    const std::string before = ReadFile(sav);
+    const std::string before = ReadAll(sav);
     EXPECT_FALSE(f.LoadGame(0));
     for (int i = 1; i <= 10; ++i) {
       EXPECT_EQ(f.SaveSlots[i].BestName, "???");
@@ -314,7 +306,7 @@ TEST_F(SaveFile, MissingOrBadHeaderGivesTheEmptyStore) {
       EXPECT_EQ(f.SaveSlots[i].SlotName, "");
       EXPECT_EQ(f.SaveSlots[i].SavedLevel, 0);
     }
-    EXPECT_EQ(ReadFile(sav), before);  // the damaged file stays until the next save
+    EXPECT_EQ(ReadAll(sav), before);  // the damaged file stays until the next save
     f.SaveSlots[7].BestName = "ACE";
     f.SaveSlots[7].BestScore = 900;
     f.SaveSlots[2].SavedLevel = 1;
@@ -329,7 +321,7 @@ TEST_F(SaveFile, SlotWithMissingRowsShowsEmptyAndChangesNothing) {
   SaveLevel(2, 8, "OTHER");
   std::vector<std::string> lines = FileLines(sav);
   lines.erase(lines.begin() + 12);  // one of slot 6's six rows
-  WriteFile(sav, JoinLines(lines));
+  WriteAll(sav, JoinLines(lines));
   f.SetREJIM(rjLoad);
   const GameSnapshot before(f);
   EXPECT_TRUE(f.LoadGame(6));
@@ -384,7 +376,7 @@ TEST_F(SaveFile, FieldsWiderThanTheirWidthsAreLimited) {
 
 TEST_F(SaveFile, FailedSaveKeepsTheOldFileAndTellsThePlayer) {
   SaveLevel(1, 1, "OLD");
-  const std::string old = ReadFile(sav);
+  const std::string old = ReadAll(sav);
   const TSave oldSlot = f.SaveSlots[2];
 
   // kelvo.new cannot be created: a folder stands in its way.
@@ -394,7 +386,7 @@ TEST_F(SaveFile, FailedSaveKeepsTheOldFileAndTellsThePlayer) {
   f.SlotNameEdit = "NEW";
   const size_t messages = g.plat.messages.size();
   f.SaveGame(2);
-  EXPECT_EQ(ReadFile(sav), old);
+  EXPECT_EQ(ReadAll(sav), old);
   EXPECT_EQ(f.Rejim, rjSave);
   EXPECT_EQ(f.SaveSlots[2].SlotName, oldSlot.SlotName);
   ASSERT_EQ(g.plat.messages.size(), messages + 1);
@@ -415,7 +407,7 @@ TEST_F(SaveFile, FailedSaveKeepsTheOldFileAndTellsThePlayer) {
 // Damaged files: each must load without a crash and leave the running game as it was.
 TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
   SaveLevel(9, 3, "GOOD");  // 11 x 8, rows on lines 10..17
-  const std::string good = ReadFile(sav);
+  const std::string good = ReadAll(sav);
   const size_t firstRow = 10;
   auto cell = [](int column, int byte) { return size_t(1 + 10 * (column - 1) + byte); };
   struct Case {
@@ -423,8 +415,8 @@ TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
     std::function<void()> damage;
   };
   const Case cases[] = {
-      {"cut in a header", [&] { WriteFile(sav, good.substr(0, 300)); }},
-      {"cut in a board line", [&] { WriteFile(sav, good.substr(0, good.size() - 40)); }},
+      {"cut in a header", [&] { WriteAll(sav, good.substr(0, 300)); }},
+      {"cut in a board line", [&] { WriteAll(sav, good.substr(0, good.size() - 40)); }},
       {"huge columns", [&] { EditLine(2, 3, [](std::string& l) { l[16] = char(40 + 200); }); }},
       {"twelve columns", [&] { EditLine(2, 3, [](std::string& l) { l[16] = char(40 + 12); }); }},
       {"nine rows", [&] { EditLine(2, 3, [](std::string& l) { l[17] = char(40 + 9); }); }},
@@ -454,21 +446,21 @@ TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
        [&] {
          std::string d = good;
          d.insert(good.find("\r\n", 10 * 54 + 1) + 2, "\x1a");  // after the first row
-         WriteFile(sav, d);
+         WriteAll(sav, d);
        }},
   };
   f.NewGame(4);
   f.Score = 77;
   f.SetREJIM(rjLoad);
   for (const Case& c : cases) {
-    WriteFile(sav, good);
+    WriteAll(sav, good);
     c.damage();
     const GameSnapshot before(f);
     f.LoadGame(3);
     EXPECT_TRUE(GameSnapshot(f) == before) << c.what;
     EXPECT_EQ(f.SaveSlots[3].SavedLevel, 0) << c.what;
   }
-  WriteFile(sav, good);
+  WriteAll(sav, good);
   EXPECT_TRUE(f.LoadGame(3));
   EXPECT_EQ(f.Level, 9);
 }
@@ -495,7 +487,7 @@ TEST_F(SaveFile, SavingDropsJunkLinesTooLongForTheGame) {
   junk.push_back(std::string(1 << 20, 'Z'));  // before the rows: cut while reading, then skipped
   junk.insert(junk.end(), saved.begin() + 10, saved.end());
   junk.push_back("short junk");
-  WriteFile(sav, JoinLines(junk));
+  WriteAll(sav, JoinLines(junk));
   f.NewGame(3);
   ASSERT_TRUE(f.LoadGame(1));
   EXPECT_EQ(f.Level, 1);
