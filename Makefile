@@ -40,7 +40,7 @@ bench: build
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DVORTAGO_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	$(LSAN_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
