@@ -40,6 +40,8 @@ shot() {
 
 pointer_away() { move_pointer 20 20; }
 
+tooltip_shown() { [[ "$(game_visible_windows | wc -l)" -eq 2 ]]; }
+
 # Rests the pointer on a window point for a few ticks, so that the game notices it.
 hover() {
   move_pointer $(($1 + WIN_X)) $(($2 + WIN_Y))
@@ -77,6 +79,19 @@ wait_still() {
   fail "the window kept changing for $seconds s"
 }
 
+# wait_changing <seconds> <area>: waits until a screen area WxH+X+Y changes within half a second.
+wait_changing() {
+  local seconds=$1 area=$2 a="$E2E_TMP/change_a.png" b="$E2E_TMP/change_b.png"
+  for _ in $(seq $((seconds * 2))); do
+    screenshot "$a"
+    sleep 0.5
+    screenshot "$b"
+    [[ "$(pixels_differing "$a" "$b" "$area")" != 0 ]] && return 0
+    alive "$GAME_PID" || fail "the game ended"
+  done
+  fail "$area did not change for $seconds s"
+}
+
 # write_save <file>: a save file with two crafted games on an 8 x 6 board: slot 1 on level 1,
 # slot 2 on level 20. Their board is a short round trip: the car turns from the top of the start
 # road into cell (1, 1), picks up the only flag there, goes down into (1, 2), spins on oil, comes
@@ -102,7 +117,7 @@ def board():
         row = []
         for c in range(1, COLS + 2):
             if c == COLS + 1:
-                row.append(cell(5 if r == 1 else 3))
+                row.append(cell(6 if r == ROWS else 5 if r == 1 else 3))  # the right road
             elif (c, r) == (1, 1):
                 row.append(cell(10, 2, 40, 28))  # curves bottom-left and top-right, a flag
             elif (c, r) == (1, 2):
@@ -188,8 +203,8 @@ click_button $BTN_LOAD
 shot load_panel
 keys Escape
 
-hover $BTN_FASTER
-sleep 0.5
+hover $BTN_FASTER # the tooltip shows 8 ticks after the pointer came, for 15 ticks
+wait_for 3 tooltip_shown || fail "no tooltip over the faster button"
 shot tooltip_faster full
 pointer_away
 click_button $BTN_FASTER
@@ -224,7 +239,8 @@ shot best_results_new_row
 load_slot 2
 sleep 0.5
 click_button $BTN_FASTER
-wait_still 60 "800x200+$WIN_X+$((WIN_Y + 408))" # below the panel, whose two cars keep spinning
+# The congratulation's first spinning car stands on plain tiles that no car drives over.
+wait_changing 90 "60x60+$((WIN_X + 190))+$((WIN_Y + 254))"
 shot congratulation
 stop_pid "$GAME_PID"
 GAME_PID=""
