@@ -19,9 +19,11 @@
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/FileUtil.h"
+#include "tests/GameSnapshot.h"
 
 using namespace vortago;
 
+using vortago::test::GameSnapshot;
 using vortago::test::ReadAll;
 using vortago::test::WriteAll;
 
@@ -79,29 +81,6 @@ void WriteSeeds(const char* dir) {
     WriteAll(std::string(dir) + "/plain" + std::to_string(i), "\x01" + Unscramble(raw));
   }
 }
-
-struct Snapshot {
-  int32_t level, cols, rows, score, holeX, holeY;
-  TRejim mode;
-  TCar car[3];
-  TCell mas[13][8];
-  explicit Snapshot(const TForm1& f)
-      : level(f.Level),
-        cols(f.Cols),
-        rows(f.Rows),
-        score(f.Score),
-        holeX(f.HoleX),
-        holeY(f.HoleY),
-        mode(f.Rejim) {
-    std::memcpy(car, f.Car, sizeof(car));
-    std::memcpy(mas, f.Mas, sizeof(mas));
-  }
-  bool operator==(const Snapshot& o) const {
-    return level == o.level && cols == o.cols && rows == o.rows && score == o.score &&
-           holeX == o.holeX && holeY == o.holeY && mode == o.mode &&
-           std::memcmp(car, o.car, sizeof(car)) == 0 && std::memcmp(mas, o.mas, sizeof(mas)) == 0;
-  }
-};
 
 // The rules every game on the board keeps.
 void CheckRestoredGame(const TForm1& f) {
@@ -163,11 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int slot = 0; slot <= 10; ++slot) {
     WriteAll(sav, file);
     f.SetREJIM(rjLoad);
-    const Snapshot before(f);
+    const GameSnapshot before(f);
     f.LoadGame(slot);
     for (int i = 1; i <= 10; ++i)
       Check(f.SaveSlots[i].SlotName.size() <= 8 && f.SaveSlots[i].BestName.size() <= 8, "names");
-    if (!(Snapshot(f) == before)) CheckRestoredGame(f);
+    if (!(GameSnapshot(f) == before)) CheckRestoredGame(f);
   }
   // What was read is written back and reads back the same after one round.
   WriteAll(sav, file);
