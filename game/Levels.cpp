@@ -190,14 +190,8 @@ void TForm1::CreateMas() {
     for (auto& x : hole->ObjX) x = 0;
   }
 
-  // 8. Draw the board cells.
-  for (int y = 1; y <= Rows; ++y)
-    for (int x = 1; x <= Cols; ++x) {
-      if (MasAt(x, y)->Kind == 0)
-        FillBlack(x, y);
-      else
-        DrawMasXY(x, y, 80 * x, 80 * y - 60);
-    }
+  // 8. Draw the board cells (no slide is running: NewGame's sizing has ended it).
+  DrawMas();
 }
 
 int TForm1::Rand(int n) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "TestSupport.h"
 #include "game/Tables.h"
@@ -423,4 +424,15 @@ TEST(NewGame, NarrowScreenSaysItIsTooSmall) {
   f.NewGame(1);
   EXPECT_LT(f.WinW, 800);
   EXPECT_EQ(f.Rejim, rjScreenTooSmall);
+}
+
+TEST(CreateMas, ShowsTheBoardItBuilt) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  Generate(f, 3, 8, 6, 7);
+  Generate(f, 14, 9, 8, 8);  // a different board over the first one
+  const TBitmap& b = f.Surface->Bitmap();
+  const std::vector<uint8_t> shown(b.Bits(), b.Bits() + size_t(b.Pitch()) * b.Height());
+  f.DrawMas();
+  EXPECT_EQ(std::memcmp(shown.data(), b.Bits(), shown.size()), 0);
 }
