@@ -51,6 +51,21 @@ long long BytesLeft(std::istream& file) {
   return static_cast<long long>(end - here);
 }
 
+// How far the anchor flags move a picture left and up of the point it is drawn at.
+TPoint AnchorOffset(uint8_t flags, const TSpriteImage* p) {
+  const int w = int(p->Width), h = int(p->Height);
+  TPoint a;
+  if (flags & afCenterX)
+    a.X = w / 2;
+  else if (flags & afRight)
+    a.X = w;
+  if (flags & afCenterY)
+    a.Y = h / 2;
+  else if (flags & afBottom)
+    a.Y = h;
+  return a;
+}
+
 }  // namespace
 
 TSpriteImage* AllocImage(uint32_t size) {
@@ -160,15 +175,10 @@ void TSprite::Draw(TDrawSurface& surface, int X, int Y, TDrawMode mode) {
   if (!p || p->Format >= 9) return;
   const TBlitProc blit = BlitTable[p->Format][mode & 7];
   if (!blit) return;
+  const TPoint anchor = AnchorOffset(FFlags, p);
+  X -= anchor.X;
+  Y -= anchor.Y;
   const int w = int(p->Width), h = int(p->Height);
-  if (FFlags & afCenterX)
-    X -= w / 2;
-  else if (FFlags & afRight)
-    X -= w;
-  if (FFlags & afCenterY)
-    Y -= h / 2;
-  else if (FFlags & afBottom)
-    Y -= h;
   // Mirroring and flipping blitters start from the rectangle's right column and bottom row.
   if (mode & dmMirrorX) X += w - 1;
   if (mode & dmFlipY) Y += h - 1;
@@ -178,16 +188,8 @@ void TSprite::Draw(TDrawSurface& surface, int X, int Y, TDrawMode mode) {
 bool TSprite::HitTest(int X, int Y) {
   const TSpriteImage* p = Item(FCurrent);
   if (!p) return false;
-  const int w = int(p->Width), h = int(p->Height);
-  if (FFlags & afCenterX)
-    X += w / 2;
-  else if (FFlags & afRight)
-    X += w;
-  if (FFlags & afCenterY)
-    Y += h / 2;
-  else if (FFlags & afBottom)
-    Y += h;
-  return ImageHit(X, Y, p);
+  const TPoint anchor = AnchorOffset(FFlags, p);
+  return ImageHit(X + anchor.X, Y + anchor.Y, p);
 }
 
 void TSprite::SaveImages(std::ostream& file) {
