@@ -68,7 +68,6 @@ class SdlPlatform : public Platform {
 
   bool CreateMainWindow(const std::string& caption, std::string& error);
   void ApplyShape(const std::vector<PlatformPoint>& polygon);
-  bool SameAppliedShape(const std::vector<PlatformPoint>& polygon) const;
   bool EnsureTexture(int width, int height);
   void Dispatch(PlatformEvents& events, const SDL_Event& e);
   void OnWindowEvent(const SDL_Event& e);
