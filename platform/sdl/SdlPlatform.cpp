@@ -43,6 +43,12 @@ SDL_Surface* MakeShapeSurface(const std::vector<PlatformPoint>& polygon, int wid
   return surface;
 }
 
+// The desktop mode of the display the window is on (the first display before there is a window).
+bool DesktopMode(SDL_Window* window, SDL_DisplayMode& mode) {
+  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  return SDL_GetDesktopDisplayMode(display, &mode) == 0;
+}
+
 bool SamePoints(const std::vector<PlatformPoint>& a, const std::vector<PlatformPoint>& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& p, auto& q) {
            return p.X == q.X && p.Y == q.Y;
@@ -107,14 +113,12 @@ uint32_t SdlPlatform::MainWindowId() const { return window ? SDL_GetWindowID(win
 
 int SdlPlatform::ScreenWidth() {
   SDL_DisplayMode mode;
-  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
-  return SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.w : kFirstWidth;
+  return DesktopMode(window, mode) ? mode.w : kFirstWidth;
 }
 
 int SdlPlatform::ScreenHeight() {
   SDL_DisplayMode mode;
-  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
-  return SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.h : kFirstHeight;
+  return DesktopMode(window, mode) ? mode.h : kFirstHeight;
 }
 
 // Size first; a shaped window is parked off-screen by a new size until its next shape, so it is
