@@ -12,18 +12,16 @@ namespace vortago {
 // strictly for n = 1..10, so no slot letter turns into another slot's under a wrong key.
 int ShiftAmount(int n) { return int(std::nearbyint(std::fabs(std::sin(0.15 * n)) * 11.0)); }
 
-std::string TForm1::Shifr(int key, const std::string& text) {
+// Every byte moved by its amount forwards (direction 1) or back (-1), wrapping round the byte.
+static std::string Shifted(int key, const std::string& text, int direction) {
   std::string out = text;
   for (size_t p = 0; p < out.size(); ++p)
-    out[p] = char(uint8_t(uint8_t(out[p]) + ShiftAmount(key + int(p))));
+    out[p] = char(uint8_t(uint8_t(out[p]) + direction * ShiftAmount(key + int(p))));
   return out;
 }
 
-std::string TForm1::ReShifr(int key, const std::string& text) {
-  std::string out = text;
-  for (size_t p = 0; p < out.size(); ++p)
-    out[p] = char(uint8_t(uint8_t(out[p]) - ShiftAmount(key + int(p))));
-  return out;
-}
+std::string TForm1::Shifr(int key, const std::string& text) { return Shifted(key, text, 1); }
+
+std::string TForm1::ReShifr(int key, const std::string& text) { return Shifted(key, text, -1); }
 
 }  // namespace vortago
