@@ -4,14 +4,11 @@
 
 #include <algorithm>
 
+#include "app/Unit1.h"
+
 namespace vortago {
 
 namespace {
-
-std::string PadRight(std::string s, size_t width) {
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
 
 std::string Trimmed(const std::string& s) {
   const size_t first = s.find_first_not_of(' ');
@@ -72,15 +69,15 @@ std::string FormatHeaderLine(const TSave& s, int line) {
   const TCar& car = s.SavedCar;
   std::string out;
   out += StoredByte(s.BestLevel);
-  out += PadRight(std::to_string(std::clamp(s.BestScore, kScoreMin, kScoreMax)), 6);
-  out += PadRight(StoredName(s.BestName), kNameWidth);
+  out += TForm1::PADR(std::to_string(std::clamp(s.BestScore, kScoreMin, kScoreMax)), 6, ' ');
+  out += TForm1::PADR(StoredName(s.BestName), kNameWidth, ' ');
   out += StoredByte(s.SavedLevel);
   out += StoredByte(s.SavedCols);
   out += StoredByte(s.SavedRows);
-  out += PadRight(StoredName(Trimmed(s.SlotName)), kNameWidth);
-  out += PadRight(std::to_string(std::clamp(s.SavedScore, kScoreMin, kScoreMax)), 6);
-  out += PadRight(std::to_string(std::clamp(s.SavedFuel, 0, kFuelMax)), 5);
-  out += PadRight(StoredName(Trimmed(s.SavedPlayer)), kNameWidth);
+  out += TForm1::PADR(StoredName(Trimmed(s.SlotName)), kNameWidth, ' ');
+  out += TForm1::PADR(std::to_string(std::clamp(s.SavedScore, kScoreMin, kScoreMax)), 6, ' ');
+  out += TForm1::PADR(std::to_string(std::clamp(s.SavedFuel, 0, kFuelMax)), 5, ' ');
+  out += TForm1::PADR(StoredName(Trimmed(s.SavedPlayer)), kNameWidth, ' ');
   for (uint8_t b : {car.Step, car.Heading, car.X, car.Y, car.InDir, car.OutDir})
     out += StoredByte(b);
   out += char('0' + line - 1);
