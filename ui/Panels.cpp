@@ -132,9 +132,13 @@ void TForm1::DrawLoadPanel() {
 std::string TForm1::DottedName(const std::string& name1251) {
   TCanvas& canvas = Surface->GetCanvas();
   std::string text = name1251 + " ";
+  // A text is as wide as its letters together: each dot adds the width of one.
+  const int dot = canvas.TextWidth(".");
+  int width = canvas.TextWidth(text);
   do {
     text += '.';
-  } while (canvas.TextWidth(text) <= kDotsWidth && text.size() < kMaxRowText);
+    width += dot;
+  } while (width <= kDotsWidth && text.size() < kMaxRowText);
   return text;
 }
 
