@@ -213,3 +213,18 @@ TEST_F(PanelsTest, BestScoresEndAtTheScoreColumnAndLevelZeroShowsNoLevel) {
   EXPECT_FALSE(levelShown(1));
   EXPECT_TRUE(levelShown(2));
 }
+
+TEST_F(PanelsTest, OnlyKnownPanelNumbersDrawAndSetTheFont) {
+  for (int n : {0, 10, 12, 19, 22, 29}) {
+    canvas().Font.Size = 3;
+    canvas().Font.Bold = false;
+    form.DrawInWin(n);
+    EXPECT_EQ(canvas().Font.Size, 3) << n;
+    EXPECT_FALSE(canvas().Font.Bold) << n;
+  }
+  EXPECT_TRUE(sprites->calls.empty());
+  form.DrawInWin(27);
+  EXPECT_FALSE(sprites->calls.empty());
+  EXPECT_EQ(canvas().Font.Size, form.FontSize - 1);
+  EXPECT_TRUE(canvas().Font.Bold);
+}

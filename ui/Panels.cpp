@@ -17,58 +17,42 @@ bool Inside(int v, int lo, int hi) { return lo < v && v < hi; }
 
 std::string Tick(int32_t option) { return option == 1 ? Texts().Ticked : Texts().Unticked; }
 
+// The panels DrawInWin knows, by number.
+struct PanelDrawer {
+  int n;
+  void (*draw)(TForm1&);
+};
+
+constexpr PanelDrawer kPanels[] = {
+    {11, [](TForm1& f) { f.DrawSettingsPanel(); }},
+    {20, [](TForm1& f) { f.DrawHelpPanel(); }},
+    {21, [](TForm1& f) { f.DrawStatus(); }},
+    {23, [](TForm1& f) { f.DrawSavePanel(); }},
+    {24, [](TForm1& f) { f.DrawLoadPanel(); }},
+    {25, [](TForm1& f) { f.DrawRecordsPanel(false); }},
+    {26, [](TForm1& f) { f.DrawRecordsPanel(true); }},
+    {27, [](TForm1& f) { f.DrawCongratsPanel(); }},
+    {28, [](TForm1& f) { f.DrawAboutPanel(); }},
+};
+
+const PanelDrawer* PanelOf(int n) {
+  for (const PanelDrawer& p : kPanels)
+    if (p.n == n) return &p;
+  return nullptr;
+}
+
 }  // namespace
 
 void TForm1::DrawInWin(int n) {
   if (!Surface) return;
-  switch (n) {
-    case 11:
-    case 20:
-    case 21:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-      break;
-    default:
-      return;
-  }
+  const PanelDrawer* panel = PanelOf(n);
+  if (!panel) return;
   TCanvas& canvas = Surface->GetCanvas();
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Bold = true;
   canvas.Font.Size = FontSize + 1;
   canvas.Font.Color = clSilver;
-  switch (n) {
-    case 11:
-      DrawSettingsPanel();
-      break;
-    case 20:
-      DrawHelpPanel();
-      break;
-    case 21:
-      DrawStatus();
-      break;
-    case 23:
-      DrawSavePanel();
-      break;
-    case 24:
-      DrawLoadPanel();
-      break;
-    case 25:
-      DrawRecordsPanel(false);
-      break;
-    case 26:
-      DrawRecordsPanel(true);
-      break;
-    case 27:
-      DrawCongratsPanel();
-      break;
-    case 28:
-      DrawAboutPanel();
-      break;
-  }
+  panel->draw(*this);
   canvas.Font.Size = FontSize - 1;
 }
 
