@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "graphics/Bitmap.h"
+#include "platform/sdl/PaletteConvert.h"
 
 namespace vortago {
 namespace {
@@ -25,10 +26,6 @@ TPaletteHandle TooltipPalette() {
     palette->Entries[i] = {mix(0, 255), mix(0, 255), mix(0, 225), 0};
   }
   return palette;
-}
-
-uint32_t ToArgb(const TPaletteEntry& e) {
-  return 0xFF000000u | (uint32_t(e.Red) << 16) | (uint32_t(e.Green) << 8) | e.Blue;
 }
 
 }  // namespace
@@ -51,13 +48,11 @@ std::vector<uint32_t> DrawTooltipPicture(const std::string& text1251, int width,
   canvas.Font.Color = kTooltipInk;
   canvas.TextOut(kTextLeft, (height - canvas.TextHeight(text1251)) / 2, text1251);
 
+  uint32_t colors[256], argbTable[256];
+  for (int i = 0; i < 256; ++i) colors[i] = bitmap.IndexColor(uint8_t(i));
+  MakeArgbTable(colors, argbTable);
   std::vector<uint32_t> out(size_t(width) * size_t(height));
-  const TPalette& palette = *bitmap.Palette();
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = bitmap.ScanLine(y);
-    for (int x = 0; x < width; ++x)
-      out[size_t(y) * size_t(width) + size_t(x)] = ToArgb(palette.Entries[row[x]]);
-  }
+  ConvertIndexedToArgb(bitmap.Bits(), bitmap.Pitch(), width, height, argbTable, out.data());
   return out;
 }
 
