@@ -328,7 +328,6 @@ class TForm1 : public PlatformEvents {
   std::string SlotNameEdit;
 
   // sound effects
-  bool WaveMixer = false;  // the mixer object exists
   int32_t Waves[16] = {};
   uint8_t SoundBusy[9] = {};
   bool MixerOpen = false;
