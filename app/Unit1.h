@@ -120,7 +120,7 @@ class TForm1 : public PlatformEvents {
   bool IsCaption(int x, int y) override;
   void OnClose() override;
 
-  // ---- Part of the shell: window size, shape, hit tests, helpers (app/Form.cpp) ----
+  // ---- shell (app/Form.cpp), window shape (app/Outline.cpp), helpers (app/Helpers.cpp) ----
   void SetNewSize();
   void SetFSize();
   void CreateWinRGN();
@@ -204,8 +204,8 @@ class TForm1 : public PlatformEvents {
 
   // ---- panels, message windows, hand areas (ui/Panels.cpp) ----
   void DrawInWin(int n);
-  void DrawMessageWindow();            // the banner text of the current mode
-  bool InHandArea(int x, int y) const; // the open panel's hand areas
+  void DrawMessageWindow();             // the banner text of the current mode
+  bool InHandArea(int x, int y) const;  // the open panel's hand areas
   void CentredText(int Y, TColor color, const std::string& text1251);  // shadowed, centred
   void DrawHelpPanel();
   void DrawSavePanel();
@@ -226,7 +226,7 @@ class TForm1 : public PlatformEvents {
   void DrawStatus();  // panel 21
   void DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& car, TColor textColor);
 
-  // ---- save file (save/SaveFile.cpp) ----
+  // ---- save file (save/SaveFile.cpp; the line scrambler in save/Scramble.cpp) ----
   static std::string Shifr(int key, const std::string& text);
   static std::string ReShifr(int key, const std::string& text);
   void SaveGame(int slot);
