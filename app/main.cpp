@@ -55,13 +55,9 @@ int main() {
   if (lock.state() == vortago::InstanceLock::State::HeldElsewhere) return 0;
 
   const std::string programPath = ProgramPath();
-  if (!DataFileExists("kelvo.pal")) {
-    vortago::ShowStartupMessageBox("Извините, файл kelvo.pal не найден !",
-                                   ProgramName(programPath));
-    return 0;
-  }
-  if (!DataFileExists("kelvo.spr")) {
-    vortago::ShowStartupMessageBox("Извините, файл kelvo.spr не найден !",
+  for (const char* name : {"kelvo.pal", "kelvo.spr"}) {
+    if (DataFileExists(name)) continue;
+    vortago::ShowStartupMessageBox(std::string("Извините, файл ") + name + " не найден !",
                                    ProgramName(programPath));
     return 0;
   }
