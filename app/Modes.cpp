@@ -74,7 +74,7 @@ void TForm1::SetREJIM(TRejim n) {
   if (n == rjSave) SlotNameEdit = SaveSlots[SelSlot >= 1 && SelSlot <= 10 ? SelSlot : 1].SlotName;
   if (n == rjAllDone) {
     // The fuel left counts once more when the last level is won.
-    Score += RoundHalfEven(double(Fuel) / ScoreDivisor());
+    Score += CreditedPoints(Fuel);
     PrevRejim = rjIdle;
   }
 

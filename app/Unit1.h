@@ -175,6 +175,8 @@ class TForm1 : public PlatformEvents {
 
   // ---- score and best results (game/Score.cpp) ----
   int ScoreDivisor() const { return RotateOn != 0 ? 2 : 1; }
+  // The points really scored for `points` earned: halved when tiles may be turned.
+  int32_t CreditedPoints(double points) const { return RoundHalfEven(points / ScoreDivisor()); }
   void SetScore();
   void SetNewSCORE();
 

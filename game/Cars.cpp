@@ -43,11 +43,6 @@ static void SpinStep(TCar& c) {
   c.InDir = uint8_t((out + 2) % 4);
 }
 
-// Points of a pickup, halved when tiles may be turned.
-static void CreditPickup(TForm1& f) {
-  f.Score += RoundHalfEven(double(f.ScoreDelta) / f.ScoreDivisor());
-}
-
 // The middle of the tile: the car meets the object of its cell.
 static void MeetObject(TForm1& f, int n) {
   TCar& c = f.Car[n];
@@ -89,7 +84,7 @@ static void MeetObject(TForm1& f, int n) {
       return;
   }
   cell->ObjX[2] = 0;  // taken; the kind stays
-  CreditPickup(f);
+  f.Score += f.CreditedPoints(f.ScoreDelta);
 }
 
 // Ten steps before the end of the tile: a warning when the next cell has no road towards the car.

@@ -23,7 +23,7 @@ void TForm1::NewGame(int level) {
     Fuel = LevelTab[L].StartFuel;
   } else {
     // The fuel left over from the last level is both scored and kept in the tank.
-    Score += RoundHalfEven(double(Fuel) / ScoreDivisor());
+    Score += CreditedPoints(Fuel);
     Fuel = float(double(Fuel) + LevelTab[L].StartFuel);
   }
   CreateMas();

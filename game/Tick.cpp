@@ -59,7 +59,7 @@ void TForm1::BurnFuelAndPopups() {
     if (car.PopupTime > 0) {
       --car.PopupTime;
       // The points really credited rise 2 pixels a tick above the car.
-      const int points = RoundHalfEven(double(ScoreDelta) / ScoreDivisor());
+      const int points = CreditedPoints(ScoreDelta);
       const TColor color = ScoreDelta > 0 ? (n == 1 ? kPopupYellow : kPopupAqua) : kPopupRed;
       if (Surface) Surface->GetCanvas().Brush.Style = TBrushStyle::bsClear;
       ShadowText(80 * car.X + 25, 80 * car.Y - 60 + 2 * car.PopupTime, color,
