@@ -153,12 +153,12 @@ int TForm1::GetInd(int X, int Y) const {
 void TForm1::SetNewSize() {
   const int sw = Plat.ScreenWidth(), sh = Plat.ScreenHeight();
   // Width is cut to the screen itself, height to the screen plus 10 pixels.
-  WinW = Cols * 80 + 160;
+  WinW = WindowWidthFor(Cols);
   if (sw + 20 < WinW) {
     WinW = sw;
     Cols = (WinW - 160) / 80;
   }
-  WinH = Rows * 80 + 128;
+  WinH = WindowHeightFor(Rows);
   if (sh + 20 < WinH) {
     WinH = sh + 10;
     Rows = (WinH - 130) / 80;

@@ -122,6 +122,9 @@ class TForm1 : public PlatformEvents {
 
   // ---- shell (app/Form.cpp), window shape (app/Outline.cpp), helpers (app/Helpers.cpp) ----
   void SetNewSize();
+  // The window a board of cols x rows tiles needs.
+  static int WindowWidthFor(int cols) { return cols * 80 + 160; }
+  static int WindowHeightFor(int rows) { return rows * 80 + 128; }
   void SetFSize();
   void CreateWinRGN();
   bool WMNCHitTest(int screenX, int screenY);  // true = caption (drag the window)

@@ -119,8 +119,8 @@ void RecountBoard(TForm1& f) {
 // The window sizing cuts a board that the screen cannot show; a saved board cut that way would
 // lose its right road column and maybe its empty place, so such a game is not restored here.
 bool BoardFitsScreen(TForm1& f, const TSave& s) {
-  return s.SavedCols * 80 + 160 <= f.Plat.ScreenWidth() + 20 &&
-         s.SavedRows * 80 + 128 <= f.Plat.ScreenHeight() + 20;
+  return TForm1::WindowWidthFor(s.SavedCols) <= f.Plat.ScreenWidth() + 20 &&
+         TForm1::WindowHeightFor(s.SavedRows) <= f.Plat.ScreenHeight() + 20;
 }
 
 void RestoreGame(TForm1& f, const TSave& s, const SavedBoard& board) {
@@ -192,8 +192,8 @@ bool TForm1::LoadGame(int slot) {
   if (!valid || !restore) return valid;
   if (!BoardFitsScreen(*this, SaveSlots[slot])) {
     Plat.MessageBox("Эта игра не помещается на экране: ей нужно " +
-                        std::to_string(SaveSlots[slot].SavedCols * 80 + 160) + " x " +
-                        std::to_string(SaveSlots[slot].SavedRows * 80 + 128) + " точек.",
+                        std::to_string(WindowWidthFor(SaveSlots[slot].SavedCols)) + " x " +
+                        std::to_string(WindowHeightFor(SaveSlots[slot].SavedRows)) + " точек.",
                     "Vortago");
     return valid;
   }
