@@ -129,6 +129,10 @@ class TForm1 : public PlatformEvents {
   void CreateWinRGN();
   bool WMNCHitTest(int screenX, int screenY);  // true = caption (drag the window)
   int GetInd(int X, int Y) const;
+  static int IIF(bool flag, int a, int b) { return flag ? a : b; }
+  static std::string IIFs(bool flag, const std::string& a, const std::string& b) {
+    return flag ? a : b;
+  }
   static std::string PADR(const std::string& s, int n, char c);
   static int Sign(int d);
   static std::string PATH(const std::string& s);
