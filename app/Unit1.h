@@ -333,6 +333,7 @@ class TForm1 : public PlatformEvents {
   std::string SlotNameEdit;
 
   // sound effects
+  bool WaveMixer = false;  // the mixer object exists
   int32_t Waves[16] = {};
   uint8_t SoundBusy[9] = {};
   bool MixerOpen = false;
