@@ -50,4 +50,3 @@ void BM_DrawMas(benchmark::State& state) {
 BENCHMARK(BM_DrawMas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

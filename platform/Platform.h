@@ -25,15 +25,15 @@ enum ShiftFlags : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 class PlatformEvents {
  public:
   virtual ~PlatformEvents() = default;
-  virtual void OnTimer() = 0;                                       // every 50 ms while enabled
-  virtual void OnPaint() = 0;                                       // after Invalidate
-  virtual void OnKeyDown(int virtualKey, unsigned shift) = 0;       // Windows virtual-key codes
+  virtual void OnTimer() = 0;                                  // every 50 ms while enabled
+  virtual void OnPaint() = 0;                                  // after Invalidate
+  virtual void OnKeyDown(int virtualKey, unsigned shift) = 0;  // Windows virtual-key codes
   virtual void OnMouseDown(MouseButton b, unsigned shift, int x, int y) = 0;
   virtual void OnMouseUp(MouseButton b, unsigned shift, int x, int y) = 0;
   virtual void OnDblClick() = 0;
-  virtual void OnSoundDone(int channel) = 0;                        // a sound channel has ended
-  virtual bool IsCaption(int x, int y) = 0;                         // drag the window from here?
-  virtual void OnClose() = 0;                                       // the window is being destroyed
+  virtual void OnSoundDone(int channel) = 0;  // a sound channel has ended
+  virtual bool IsCaption(int x, int y) = 0;   // drag the window from here?
+  virtual void OnClose() = 0;                 // the window is being destroyed
 };
 
 // Sound effects and music. The mixer plays wave data on channels and reports each ended channel
@@ -82,7 +82,8 @@ class Platform {
   virtual void Close() = 0;
   virtual void SetCursor(CursorShape c) = 0;
   // Tooltip at a screen rectangle; the text is Windows-1251.
-  virtual void ShowTooltip(const std::string& text1251, int left, int top, int width, int height) = 0;
+  virtual void ShowTooltip(const std::string& text1251, int left, int top, int width,
+                           int height) = 0;
   virtual void HideTooltip() = 0;
   // A message box with an OK button (stderr when there is no display). UTF-8 text.
   virtual void MessageBox(const std::string& textUtf8, const std::string& captionUtf8) = 0;

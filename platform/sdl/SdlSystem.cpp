@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "platform/IniStore.h"
 #include "platform/FileList.h"
+#include "platform/IniStore.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace vortago {
