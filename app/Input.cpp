@@ -24,7 +24,7 @@ void DropLast(std::string& s) {
 }  // namespace
 
 void TForm1::LevelOneStart() {
-  PlayNewWav(1);
+  PlayNewWav(SndFanfare);
   NewGame(1);
 }
 
@@ -185,7 +185,7 @@ void TForm1::SettingsClick(int X, int Y) {
     if (MixerOpen && SoundOn == 1) {
       WaveVolume = X - h - 15;
       SetVolume(0);
-      PlayNewWav(2);
+      PlayNewWav(SndPickup);
     }
   } else if (Inside(Y, 320, 335) && Inside(X, h - 90, h + 80)) {
     RotateOn = RotateOn == 0 ? 1 : 0;

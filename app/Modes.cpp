@@ -22,9 +22,9 @@ void TForm1::SetREJIM(TRejim n) {
   if (Rejim == rjAbout && n == rjSettings) DrawMas();
 
   if (n == rjLevelDone)
-    PlayNewWav(1);
+    PlayNewWav(SndFanfare);
   else if (!IsSilentMode(n))
-    PlayNewWav(7);
+    PlayNewWav(SndPanel);
 
   Rejim = n;
 

@@ -12,6 +12,7 @@
 #include "graphics/DrawSurf.h"
 #include "graphics/Sprites.h"
 #include "platform/Platform.h"
+#include "sound/SoundNumbers.h"
 
 namespace vortago {
 
@@ -243,7 +244,7 @@ class TForm1 : public PlatformEvents {
 
   // ---- sound effects and volume (sound/Sound.cpp) ----
   void OpenWaveMix();
-  void PlayNewWav(int n);
+  void PlayNewWav(int n);  // n: a TSound
   void MMWomDone(int channel);
   void SetVolume(int which);
   void GetSystemVolume(int which);
@@ -335,7 +336,7 @@ class TForm1 : public PlatformEvents {
   // sound effects
   bool WaveMixer = false;  // the mixer object exists
   int32_t Waves[16] = {};
-  uint8_t SoundBusy[9] = {};
+  uint8_t SoundBusy[kSoundCount] = {};
   bool MixerOpen = false;
   bool MixerFailed = false;
   int32_t WaveVolume = 0;

@@ -22,13 +22,13 @@ static bool HasRoadFrom(const TForm1& f, int x, int y, int d) {
 
 void TForm1::StartCAR(int n) {
   Car[n] = TCar{12, 0, 0, uint8_t(Rows), 0, 0, 0, 0, 0};
-  PlayNewWav(5);
+  PlayNewWav(SndEngineStart);
 }
 
 // The car stands at a stop sign; it warns with the start sound one step before it drives on.
 static void StopStep(TForm1& f, TCar& c) {
   --c.StopTime;
-  if (c.StopTime == 1) f.PlayNewWav(5);
+  if (c.StopTime == 1) f.PlayNewWav(SndEngineStart);
 }
 
 // The car turns about on oil: ten pictures clockwise, three back, one forward, half a turn in all;
@@ -49,7 +49,7 @@ static void MeetObject(TForm1& f, int n) {
   TCell* cell = f.MasAt(c.X, c.Y);
   if (cell == nullptr) return;
   if (cell->ObjX[2] == 0) {
-    f.PlayNewWav(3);
+    f.PlayNewWav(SndHum);
     return;
   }
   const TLevel& lv = LevelTab[f.Level];
@@ -61,24 +61,24 @@ static void MeetObject(TForm1& f, int n) {
       f.ScoreDelta = lv.FlagPoints;
       --f.FlagsLeft[n];
       c.PopupTime = 18;
-      f.PlayNewWav(2);
+      f.PlayNewWav(SndPickup);
       break;
     }
     case okFuel:
       f.ScoreDelta = -int32_t(lv.FuelCanCost);
       f.Fuel = float(double(f.Fuel) + 200);
       c.PopupTime = 18;
-      f.PlayNewWav(2);
+      f.PlayNewWav(SndPickup);
       break;
     case okStop:
       c.StopTime = 120;
       f.ScoreDelta = 0;
-      f.PlayNewWav(0);
+      f.PlayNewWav(SndWarning);
       break;
     case okOil:
       c.SpinTime = 14;
       f.ScoreDelta = 0;
-      f.PlayNewWav(4);
+      f.PlayNewWav(SndSkid);
       break;
     default:
       return;
@@ -91,7 +91,7 @@ static void MeetObject(TForm1& f, int n) {
 static void LookAhead(TForm1& f, const TCar& c) {
   const int x = c.X + DirDX[c.OutDir];
   const int y = c.Y + DirDY[c.OutDir];
-  if (!HasRoadFrom(f, x, y, c.OutDir)) f.PlayNewWav(0);
+  if (!HasRoadFrom(f, x, y, c.OutDir)) f.PlayNewWav(SndWarning);
 }
 
 // The car has come down the left road to the start.
@@ -140,7 +140,7 @@ void TForm1::MoveCar(int n) {
       c.Step = uint8_t(38 - n);
       c.InDir = uint8_t(from);
     }
-    PlayNewWav(6);
+    PlayNewWav(SndCrash);
     SetREJIM(rjGameOver);
     return;  // a crash that is also a collision ends the game once
   }
@@ -154,7 +154,7 @@ void TForm1::MoveCar(int n) {
   // Only a game that goes on starts the second car: after a crash or a collision the cars stay
   // where they are for the game-over picture.
   if (n == 1 && Car2Delay > 0 && --Car2Delay == 0) {
-    PlayNewWav(5);
+    PlayNewWav(SndEngineStart);
     StartCAR(2);
   }
 }

@@ -53,7 +53,7 @@ void TForm1::TurnTile(int x, int y) {
   c->Kind = uint8_t(RotTab[c->Kind]);
   for (int s = 0; s < 2; ++s)
     if (c->ObjX[s] > 0) TurnDecoration(c->ObjX[s], c->ObjY[s]);
-  PlayNewWav(8);  // the game object of slot 3 keeps its place near the middle
+  PlayNewWav(SndTileClick);  // the game object of slot 3 keeps its place near the middle
 }
 
 }  // namespace vortago

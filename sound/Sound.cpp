@@ -9,7 +9,6 @@ namespace vortago {
 
 namespace {
 
-constexpr int kSoundCount = 9;
 const char* const kErrorCaption = "Vortago v1.7";  // the application's title heads its error boxes
 
 bool ValidSound(int n) { return n >= 0 && n < kSoundCount; }

@@ -9,8 +9,6 @@
 
 namespace soundgen {
 
-const double kSoundSeconds[kSoundCount] = {0.53, 5.63, 0.25, 2.85, 2.77, 5.86, 1.23, 0.67, 0.07};
-
 namespace {
 
 const std::vector<double> kSoftSquare = {1.0, 0.0, 0.28, 0.0, 0.12, 0.0, 0.05};
@@ -186,14 +184,34 @@ std::vector<uint8_t> Quantise(const Signal& s) {
   return out;
 }
 
+// Every sound's length in seconds and its recipe, in the order of the sound numbers.
+struct SoundRecipe {
+  vortago::TSound sound;
+  double seconds;
+  Signal (*make)(int samples);
+};
+
+constexpr SoundRecipe kRecipes[kSoundCount] = {
+    {vortago::SndWarning, 0.53, Warning},     {vortago::SndFanfare, 5.63, Fanfare},
+    {vortago::SndPickup, 0.25, Pickup},       {vortago::SndHum, 2.85, Hum},
+    {vortago::SndSkid, 2.77, Skid},           {vortago::SndEngineStart, 5.86, EngineStart},
+    {vortago::SndCrash, 1.23, Crash},         {vortago::SndPanel, 0.67, PanelChime},
+    {vortago::SndTileClick, 0.07, TileClick},
+};
+
+constexpr bool InSoundOrder() {
+  for (int n = 0; n < kSoundCount; ++n)
+    if (kRecipes[n].sound != n) return false;
+  return true;
+}
+static_assert(InSoundOrder(), "kRecipes[n] must be sound n");
+
 }  // namespace
 
 std::vector<uint8_t> MakeSound(int n) {
-  using Recipe = Signal (*)(int);
-  static const Recipe recipes[kSoundCount] = {Warning,     Fanfare, Pickup,     Hum,      Skid,
-                                              EngineStart, Crash,   PanelChime, TileClick};
   if (n < 0 || n >= kSoundCount) return {};
-  return Quantise(recipes[n](SamplesFor(kSoundSeconds[n])));
+  const SoundRecipe& r = kRecipes[n];
+  return Quantise(r.make(SamplesFor(r.seconds)));
 }
 
 }  // namespace soundgen

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "sound/SoundNumbers.h"
+
 namespace soundgen {
 
-constexpr int kSoundCount = 9;
-// Lengths in seconds: warning, fanfare, pickup, hum, skid, engine start, crash, panel, tile click.
-extern const double kSoundSeconds[kSoundCount];
+constexpr int kSoundCount = vortago::kSoundCount;
 
-// Sound n (0..8) as 8-bit unsigned samples at kRate, exactly SamplesFor(kSoundSeconds[n]) long.
+// Sound n (a vortago::TSound) as 8-bit unsigned samples at kRate, as long as its recipe says.
 std::vector<uint8_t> MakeSound(int n);
 
 }  // namespace soundgen
