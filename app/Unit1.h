@@ -1,13 +1,14 @@
-// The main window class TForm1: it owns every piece of game state and every operation of the game.
-// The methods are implemented in files by topic under app/, game/, graphics/, ui/, save/, sound/.
+// The main window class TForm1: the game's state (game/GameState.h), the UI and drawing state, and
+// every operation of the game, implemented in files by topic under app/, game/, graphics/, ui/,
+// save/, sound/.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "game/GameState.h"
 #include "game/GameTypes.h"
 #include "graphics/DrawSurf.h"
 #include "graphics/Sprites.h"
@@ -100,7 +101,8 @@ struct TMenuRect {
 // round(v): the nearest integer, an exact half going to the even neighbour.
 int32_t RoundHalfEven(double v);
 
-class TForm1 : public PlatformEvents {
+// The window holds the game's state (TGameState) and the UI and drawing state around it.
+class TForm1 : public PlatformEvents, public TGameState {
  public:
   // programPath: the program file's full path (ProgramDir is taken from it). dataDir: the folder
   // of kelvo.pal, kelvo.spr and kelvo.sav, ending with '/'; empty = the current directory.
@@ -257,6 +259,9 @@ class TForm1 : public PlatformEvents {
   bool MusicStopped();   // the media player's mode is stopped
   void StopMusic();      // stop when playing or paused
 
+  // The game's state as one value.
+  const TGameState& State() const { return *this; }
+
   // ================= state =================
   Platform& Plat;
   std::string ProgramPath;
@@ -282,37 +287,13 @@ class TForm1 : public PlatformEvents {
   TRejim Rejim = rjPlay;
   TRejim PrevRejim = rjPlay;
 
-  // input
-  int32_t Speed = 2;
-
   // settings
   int32_t MusicOn = 1;
   int32_t SoundOn = 1;
-  int32_t RotateOn = 1;
   std::string SettingsPrefix;
   bool SettingsOpen = false;  // the registry object exists
 
-  // playfield and level
-  int32_t Level = 1;
-  int32_t Cols = 8;
-  int32_t Rows = 6;
-  TCell Mas[13][8]{};  // Mas[x][y - 1]: 13 columns of 8 cells, column after column
-  int32_t HoleX = 1, HoleY = 1, HoleNewX = 1, HoleNewY = 1;
-  int32_t SlideDX = 0, SlideDY = 0;
-  int32_t FlagsLeft[3] = {0, 0, 0};  // 1..2
-  int32_t Score = 0;
-  float Fuel = 0;
-  TCar Car[3]{};  // 1..2
-  int32_t Car2Delay = 0;
-  std::mt19937_64 RandGen{1};
-
-  // frame tick
-  int32_t FlagFrame = 0;
-  int32_t FuelTick = 0;
-  int32_t SpeedCount = 0;
-
   // score and best results
-  int32_t ScoreDelta = 0;
   int32_t NewRecordRow = 1;
   std::string PlayerName;  // Windows-1251
 

@@ -14,6 +14,7 @@ struct TCell {
   uint8_t ObjKind[3];
   uint8_t ObjX[3];
   uint8_t ObjY[3];
+  bool operator==(const TCell&) const = default;
 };
 static_assert(sizeof(TCell) == 10);
 
@@ -28,6 +29,7 @@ struct TCar {
   uint8_t StopTime;
   uint8_t SpinTime;
   uint8_t PopupTime;
+  bool operator==(const TCar&) const = default;
 };
 static_assert(sizeof(TCar) == 9);
 

@@ -9,13 +9,11 @@
 #include <sstream>
 
 #include "save/SaveLines.h"
-#include "tests/GameSnapshot.h"
 #include "tests/TestSupport.h"
 
 using namespace vortago;
 using vortago::test::GameFixture;
 
-using vortago::test::GameSnapshot;
 using vortago::test::ReadAll;
 using vortago::test::WriteAll;
 
@@ -101,7 +99,7 @@ TEST_F(SaveFile, SavedGameLoadsBackAsItWas) {
   f.HoleX = f.HoleNewX = 2;
   f.SaveGame(4);
   EXPECT_EQ(f.Rejim, rjPlay);
-  const GameSnapshot saved(f);
+  const TGameState saved = f.State();
 
   f.NewGame(2);
   f.Car[2].Heading = 3;
@@ -115,16 +113,16 @@ TEST_F(SaveFile, SavedGameLoadsBackAsItWas) {
   EXPECT_EQ(f.Score, 4321);
   EXPECT_EQ(f.Fuel, 612.0f);
   EXPECT_EQ(f.PlayerName, "PILOT");
-  EXPECT_EQ(std::memcmp(&f.Car[1], &saved.car1, 6), 0);
+  EXPECT_EQ(std::memcmp(&f.Car[1], &saved.Car[1], 6), 0);
   EXPECT_EQ(f.Car[2].Heading, 16);  // the second car is not on the board
   EXPECT_EQ(f.Car[2].StopTime, 0);
   EXPECT_EQ(f.Car2Delay, 0);
-  EXPECT_EQ(f.HoleX, saved.holeX);
-  EXPECT_EQ(f.HoleY, saved.holeY);
+  EXPECT_EQ(f.HoleX, saved.HoleX);
+  EXPECT_EQ(f.HoleY, saved.HoleY);
   EXPECT_EQ(f.HoleX, 2);
   for (int x = 1; x <= f.Cols + 1; ++x)
     for (int y = 1; y <= f.Rows; ++y)
-      EXPECT_EQ(std::memcmp(&f.Mas[x][y - 1], &saved.mas[x][y - 1], sizeof(TCell)), 0)
+      EXPECT_EQ(std::memcmp(&f.Mas[x][y - 1], &saved.Mas[x][y - 1], sizeof(TCell)), 0)
           << x << "," << y;
   int flags1 = 0, flags2 = 0;
   for (int x = 1; x <= f.Cols + 1; ++x)
@@ -296,11 +294,11 @@ TEST_F(SaveFile, SlotWithMissingRowsShowsEmptyAndChangesNothing) {
   lines.erase(lines.begin() + 12);  // one of slot 6's six rows
   WriteAll(sav, JoinLines(lines));
   f.SetREJIM(rjLoad);
-  const GameSnapshot before(f);
+  const TGameState before = f.State();
   EXPECT_TRUE(f.LoadGame(6));
   EXPECT_EQ(f.SaveSlots[6].SavedLevel, 0);
   EXPECT_EQ(f.SaveSlots[8].SavedLevel, 2);
-  EXPECT_TRUE(GameSnapshot(f) == before);
+  EXPECT_TRUE(f.State() == before && f.Rejim == rjLoad);
 }
 
 TEST_F(SaveFile, SlotWithoutGameOnlyRefreshesTheRecords) {
@@ -308,11 +306,11 @@ TEST_F(SaveFile, SlotWithoutGameOnlyRefreshesTheRecords) {
   f.NewGame(3);
   f.SetREJIM(rjLoad);
   f.SaveSlots[5].SlotName = "STALE";
-  const GameSnapshot before(f);
+  const TGameState before = f.State();
   EXPECT_TRUE(f.LoadGame(5));
   EXPECT_EQ(f.SaveSlots[5].SlotName, "");
   EXPECT_EQ(f.SaveSlots[1].SlotName, "ONE");
-  EXPECT_TRUE(GameSnapshot(f) == before);
+  EXPECT_TRUE(f.State() == before && f.Rejim == rjLoad);
 }
 
 TEST_F(SaveFile, FieldsWiderThanTheirWidthsAreLimited) {
@@ -428,9 +426,9 @@ TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
   for (const Case& c : cases) {
     WriteAll(sav, good);
     c.damage();
-    const GameSnapshot before(f);
+    const TGameState before = f.State();
     f.LoadGame(3);
-    EXPECT_TRUE(GameSnapshot(f) == before) << c.what;
+    EXPECT_TRUE(f.State() == before && f.Rejim == rjLoad) << c.what;
     EXPECT_EQ(f.SaveSlots[3].SavedLevel, 0) << c.what;
   }
   WriteAll(sav, good);
@@ -445,10 +443,10 @@ TEST_F(SaveFile, GameTooBigForTheScreenIsKeptButNotLoaded) {
   std::filesystem::copy_file(sav, small.dir.path / "kelvo.sav");
   s.NewGame(1);
   s.SetREJIM(rjLoad);
-  const GameSnapshot before(s);
+  const TGameState before = s.State();
   const size_t messages = small.plat.messages.size();
   EXPECT_TRUE(s.LoadGame(2));
-  EXPECT_TRUE(GameSnapshot(s) == before);
+  EXPECT_TRUE(s.State() == before && s.Rejim == rjLoad);
   EXPECT_EQ(s.SaveSlots[2].SavedLevel, 9);  // still there for a bigger screen
   EXPECT_EQ(small.plat.messages.size(), messages + 1);
 }
