@@ -62,8 +62,7 @@ void TForm1::SetREJIM(TRejim n) {
       break;
     case rjIdle:
       PrevRejim = rjIdle;
-      // Blank the status line.
-      for (int k = 0; k <= 11; ++k) DrawSprite(SprStatusBack, WinW / 2 - 130 + 20 * k, WinH - 100);
+      BlankStatusLine();
       break;
     case rjSettings:
       break;

@@ -236,6 +236,7 @@ class TForm1 : public PlatformEvents, public TGameState {
 
   // ---- status display (ui/Status.cpp) ----
   void DrawStatus();  // panel 21
+  void BlankStatusLine();
   void DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& car, TColor textColor);
 
   // ---- save file (save/SaveFile.cpp; the line scrambler in save/Scramble.cpp) ----

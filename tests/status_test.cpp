@@ -1,7 +1,9 @@
 // The status display: texts and their colours, flag icons, the dial and the blinking stop sign.
 #include "UiTestSupport.h"
+#include "tests/TestSupport.h"
 
 using namespace vortago;
+using vortago::test::GameFixture;
 using vortago::test::UiFixture;
 
 namespace {
@@ -56,9 +58,54 @@ TEST_F(StatusTest, FuelFigureStandsOnBlackAndTheFlagAreaIsGrey) {
   EXPECT_EQ(CountColour(clBlack, kScoreX0, 513, kScoreX1 - 10, 530), 0);
   EXPECT_EQ(Pixel(285, 561), Shown(form.GreyColor));
   EXPECT_EQ(Pixel(511, 597), Shown(form.GreyColor));
-  EXPECT_EQ(CallsOf(SprStatusBack).size(), 12u);
+  EXPECT_EQ(CallsOf(SprStatusBack).size(), 13u);
   EXPECT_TRUE(Drew(SprStatusBack, 270, 508));
-  EXPECT_TRUE(Drew(SprStatusBack, 490, 508));
+  EXPECT_TRUE(Drew(SprStatusBack, 510, 508));
+  EXPECT_TRUE(Drew(SprStatusRight, 530, 508));
+}
+
+// With the real pictures: the status line drawn over a longer one must look exactly like the
+// same values drawn on a fresh background (no stale digit, no piece of an old one).
+TEST(StatusRedraw, ShorterFiguresLeaveNothingBehind) {
+  struct Values {
+    int level, score;
+    float fuel;
+  };
+  const struct {
+    Values before, after;
+  } cases[] = {
+      {{1, 0, 1000.3f}, {1, 0, 999.4f}},
+      {{1, 0, 100.0f}, {1, 0, 99.4f}},
+      {{20, 999999, 99999.0f}, {1, -5, 0.0f}},
+      {{13, -99999, 10000.0f}, {9, 7, 8.0f}},
+  };
+  GameFixture g;
+  TForm1& form = g.Create();
+  if (form.Surface->GetCanvas().TextWidth("W") == 0) GTEST_SKIP() << "no font renderer";
+  form.NewGame(1);
+  const int c = form.WinW / 2, h = form.WinH;
+  auto show = [&](const Values& v) {
+    form.Level = v.level;
+    form.Score = v.score;
+    form.Fuel = v.fuel;
+    form.DrawInWin(21);
+  };
+  auto statusLine = [&] {
+    std::vector<TColor> pixels;
+    for (int y = h - 100; y < h - 74; ++y)
+      for (int x = c - 220; x < c + 220; ++x)
+        pixels.push_back(form.Surface->GetCanvas().GetPixel(x, y));
+    return pixels;
+  };
+  for (const auto& k : cases) {
+    form.DrawFon();
+    show(k.after);
+    const auto fresh = statusLine();
+    form.DrawFon();
+    show(k.before);
+    show(k.after);
+    EXPECT_EQ(statusLine(), fresh) << k.before.fuel << " -> " << k.after.fuel;
+  }
 }
 
 TEST_F(StatusTest, FlagIconsCloseUpWhenThereAreMany) {

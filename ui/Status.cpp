@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/Unit1.h"
+#include "ui/Layout.h"
 #include "ui/Texts.h"
 
 namespace vortago {
@@ -30,14 +31,15 @@ void TForm1::DrawStatus() {
   TCanvas& canvas = Surface->GetCanvas();
   const int c = WinW / 2;
   const int h = WinH;
-  for (int j = 0; j <= 11; ++j) DrawSprite(SprStatusBack, c - 130 + 20 * j, h - 100);
+  BlankStatusLine();
   canvas.Font.Size = FontSize - 1;
-  ShadowText(c - 126, h - 95, TileColorA, t.StatusLevel + std::to_string(Level));
-  ShadowText(c - 45, h - 95, Score < 0 ? clRed : TileColorA, t.StatusScore + std::to_string(Score));
+  ShadowText(c + kStatusLevelArea.Left, h - 95, TileColorA, t.StatusLevel + std::to_string(Level));
+  ShadowText(c + kStatusScoreArea.Left, h - 95, Score < 0 ? clRed : TileColorA,
+             t.StatusScore + std::to_string(Score));
   // the fuel figure sits on an opaque black ground
   canvas.Brush.Style = TBrushStyle::bsSolid;
   canvas.Brush.Color = clBlack;
-  ShadowText(c + 47, h - 95, Fuel < 100.0f ? clRed : TileColorA,
+  ShadowText(c + kStatusFuelArea.Left, h - 95, Fuel < 100.0f ? clRed : TileColorA,
              t.StatusFuel + std::to_string(RoundHalfEven(Fuel)));
   canvas.Brush.Color = GreyColor;
   canvas.FillRect({c - 115, h - 47, c + 112, h - 10});
@@ -58,6 +60,14 @@ void TForm1::DrawStatus() {
   canvas.Font.Size = FontSize - 1;
   DrawFlagsLeft(FlagsLeft[1], SprFlagIcon1, h - 28, h - 30, Car[1], clYellow);
   DrawFlagsLeft(FlagsLeft[2], SprFlagIcon2, h - 46, h - 47, Car[2], clAqua);
+}
+
+// The display face under all three texts, up to and with the right end cap, so that a shorter
+// figure leaves nothing of a longer one behind (a text that ran past the face is wiped too).
+void TForm1::BlankStatusLine() {
+  const int c = WinW / 2;
+  for (int j = 0; j <= 12; ++j) DrawSprite(SprStatusBack, c - 130 + 20 * j, WinH - 100);
+  DrawSprite(SprStatusRight, c + 130, WinH - 100);
 }
 
 void TForm1::DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& car,
