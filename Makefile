@@ -4,11 +4,15 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Writers killed in the middle of a save, in the crash test of saving.
+KILL_TRIALS ?= 200
+# Seconds each fuzzer runs in `make test`.
+FUZZ_SECONDS ?= 20
 ifeq ($(CI),true)
   CMAKE_FLAGS += -DVORTAGO_WERROR=ON
 endif
 
-.PHONY: all deps build run test unit-asan bench fuzz clean
+.PHONY: all deps build run test unit-asan bench fuzz fuzz-short clean
 
 all: build
 
@@ -25,15 +29,16 @@ run: build
 	cd $(BUILD)/run && ../vortago
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && VORTAGO_KILL_TRIALS=$(KILL_TRIALS) ctest --output-on-failure -j $(JOBS)
 	$(MAKE) unit-asan
+	$(MAKE) fuzz-short
 
 LSAN_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
 unit-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DVORTAGO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 	$(LSAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target vortago_tests
-	cd $(ASAN_BUILD) && $(LSAN_ENV) ctest --output-on-failure -j $(JOBS) -L unit
+	cd $(ASAN_BUILD) && $(LSAN_ENV) VORTAGO_KILL_TRIALS=$(KILL_TRIALS) ctest --output-on-failure -j $(JOBS) -L unit
 
 bench: build
 	$(BUILD)/bench/vortago_bench
@@ -41,6 +46,11 @@ bench: build
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DVORTAGO_FUZZ=ON
 	$(LSAN_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Every fuzzer for FUZZ_SECONDS from the checked-in seeds; the whole-game one with the pictures of
+# the main build.
+fuzz-short: fuzz build
+	fuzz/run-short $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(CURDIR)/$(BUILD)/run
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,11 +1,13 @@
 // Crash safety of saving: a writer killed at any moment leaves kelvo.sav holding either the
-// complete old content or the complete new one.
+// complete old content or the complete new one. VORTAGO_KILL_TRIALS sets how many writers are
+// killed (200 when unset).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -19,6 +21,13 @@ using vortago::test::ReadAll;
 using vortago::test::WriteAll;
 
 namespace {
+
+// The number of kills: VORTAGO_KILL_TRIALS when it holds a positive number, else 200.
+int KillTrials() {
+  const char* v = std::getenv("VORTAGO_KILL_TRIALS");
+  const int n = v ? std::atoi(v) : 0;
+  return n > 0 ? n : 200;
+}
 
 TEST(SaveCrash, KilledWriterLeavesOldOrNewFile) {
   GameFixture g;
@@ -46,8 +55,8 @@ TEST(SaveCrash, KilledWriterLeavesOldOrNewFile) {
 
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> delay(0, int(took.count() * 3 / 2) + 50);
-  const int trials = 200;
-  int sawOld = 0, sawNew = 0;
+  const int trials = KillTrials();
+  int sawOld = 0, sawNew = 0, torn = 0;
   for (int t = 0; t < trials; ++t) {
     WriteAll(sav, old);
     const pid_t child = fork();
@@ -61,15 +70,23 @@ TEST(SaveCrash, KilledWriterLeavesOldOrNewFile) {
     int status = 0;
     waitpid(child, &status, 0);
     const std::string now = ReadAll(sav);
-    ASSERT_TRUE(now == old || now == fresh) << "trial " << t << ": " << now.size() << " bytes";
-    (now == old ? sawOld : sawNew)++;
+    if (now == old)
+      ++sawOld;
+    else if (now == fresh)
+      ++sawNew;
+    else {
+      ++torn;
+      ADD_FAILURE() << "trial " << t << ": torn file of " << now.size() << " bytes";
+    }
   }
+  EXPECT_EQ(torn, 0);
   // Both outcomes should turn up; the split shows how well the kills spread over the save.
   RecordProperty("trials", trials);
   RecordProperty("old", sawOld);
   RecordProperty("new", sawNew);
-  std::printf("save crash: %d trials, old %d, new %d, one save %lld us\n", trials, sawOld, sawNew,
-              static_cast<long long>(took.count()));
+  RecordProperty("torn", torn);
+  std::printf("save crash: %d trials, old %d, new %d, torn %d, one save %lld us\n", trials, sawOld,
+              sawNew, torn, static_cast<long long>(took.count()));
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The rules a running game keeps: one empty place, cars where cars can be, fuel, the mode, the
+// menu buttons the mode enables, and the window as SetNewSize sizes it.
+#include "tools/play/Invariants.h"
+
+#include <string>
+
+namespace vortago::play {
+
+namespace {
+
+bool KnownMode(TRejim r) {
+  switch (r) {
+    case rjPlay:
+    case rjPause:
+    case rjRecords:
+    case rjHelp:
+    case rjGameOver:
+    case rjIdle:
+    case rjLevelDone:
+    case rjSave:
+    case rjLoad:
+    case rjScreenTooSmall:
+    case rjSettings:
+    case rjRecordEntry:
+    case rjAllDone:
+    case rjAbout:
+      return true;
+  }
+  return false;
+}
+
+std::string BoardRule(const TForm1& f) {
+  if (f.Cols < 1 || f.Cols > 11 || f.Rows < 1 || f.Rows > 8) return "board size";
+  int holes = 0;
+  for (int x = 0; x <= f.Cols + 1; ++x)
+    for (int y = 1; y <= f.Rows; ++y) {
+      const TCell& c = *f.MasAt(x, y);
+      if (c.Kind > 10) return "tile kind";
+      const bool roadColumn = x == 0 || x == f.Cols + 1;
+      if (roadColumn && c.Kind == 0) return "an empty place in a road column";
+      if (!roadColumn && c.Kind == 0) ++holes;
+    }
+  if (holes != 1) return "exactly one empty place (" + std::to_string(holes) + ")";
+  const TCell* hole = f.MasAt(f.HoleNewX, f.HoleNewY);
+  if (!hole || f.HoleNewX < 1 || f.HoleNewX > f.Cols || hole->Kind != 0)
+    return "the empty place is not where the game thinks";
+  if (f.SlideDX != 0 && f.SlideDY != 0) return "two slides at once";
+  if (f.SlideDX % 20 != 0 || f.SlideDY % 20 != 0 || f.SlideDX < -60 || f.SlideDX > 60 ||
+      f.SlideDY < -60 || f.SlideDY > 60)
+    return "slide offset";
+  return {};
+}
+
+std::string CarRule(const TForm1& f) {
+  for (int n = 1; n <= 2; ++n) {
+    const TCar& c = f.Car[n];
+    if (c.Heading == 16) continue;  // not started yet, or parked at home
+    if (c.Heading > 16) return "car heading";
+    if (c.X > f.Cols + 1 || c.Y < 1 || c.Y > f.Rows)
+      return "car " + std::to_string(n) + " off the board";
+    if (c.Step > 40 || c.InDir > 3 || c.OutDir > 3) return "car fields";
+  }
+  return {};
+}
+
+std::string ScoreRule(const TForm1& f) {
+  if (f.Rejim == rjPlay && !(f.Fuel >= 0)) return "fuel below zero in play";
+  for (int n = 1; n <= 2; ++n) {
+    int flags = 0;
+    for (int x = 1; x <= f.Cols + 1; ++x)
+      for (int y = 1; y <= f.Rows; ++y) {
+        const TCell& c = *f.MasAt(x, y);
+        flags += c.ObjX[2] != 0 && c.ObjKind[2] == (n == 1 ? okFlag1 : okFlag2);
+      }
+    if (f.FlagsLeft[n] != flags) return "flags left " + std::to_string(n);
+  }
+  if (f.Speed < 1 || f.Speed > 5) return "speed";
+  return {};
+}
+
+// Which of the menu items 1..6, 10 and 11 the mode enables (the frame tick may take Save away).
+bool Enabled(TRejim r, int item) {
+  switch (r) {
+    case rjPlay:
+      return true;
+    case rjPause:
+      return item == 5;
+    case rjRecords:
+      return item == 1 || item == 3 || item == 6;
+    case rjHelp:
+      return item == 1 || item == 3 || item == 4;
+    case rjLoad:
+      return item == 1 || item == 4 || item == 6;
+    case rjIdle:
+    case rjSettings:
+      return item == 1 || item == 3 || item == 4 || item == 6;
+    default:
+      return false;
+  }
+}
+
+std::string MenuRule(const TForm1& f) {
+  for (int i = 1; i <= 11; ++i) {
+    const int s = f.MenuState[i];
+    if (s < -1 || s > 2) return "menu state " + std::to_string(i);
+    const bool on = s >= 0;
+    if (i >= 7 && i <= 9) {
+      if (!on) return "menu item " + std::to_string(i) + " disabled";
+      continue;
+    }
+    if (f.Rejim == rjPlay && i == 2) {
+      if (on && f.Car[1].X != 0) return "save enabled after the start";
+      continue;
+    }
+    if (on != Enabled(f.Rejim, i)) return "menu item " + std::to_string(i) + " in this mode";
+  }
+  return {};
+}
+
+// The window as SetNewSize sizes it: the board's size, or cut to the screen.
+std::string WindowRule(const TForm1& f, WindowSeen w) {
+  const bool wideCut = f.WinW == w.screenWidth && f.Cols == (f.WinW - 160) / 80;
+  if (f.WinW != TForm1::WindowWidthFor(f.Cols) && !wideCut) return "window width";
+  const bool highCut = f.WinH == w.screenHeight + 10 && f.Rows == (f.WinH - 130) / 80;
+  if (f.WinH != TForm1::WindowHeightFor(f.Rows) && !highCut) return "window height";
+  if (w.width != f.WinW || w.height != f.WinH) return "the platform's window is another size";
+  return {};
+}
+
+}  // namespace
+
+std::string BrokenInvariant(const TForm1& f, WindowSeen window) {
+  if (!KnownMode(f.Rejim)) return "unknown mode";
+  for (const std::string& broken :
+       {BoardRule(f), CarRule(f), ScoreRule(f), MenuRule(f), WindowRule(f, window)})
+    if (!broken.empty()) return broken;
+  return {};
+}
+
+}  // namespace vortago::play
