@@ -1,5 +1,6 @@
-// Keys on SDL: physical key positions (scancodes) to the Windows virtual-key codes the game reads,
-// whatever keyboard layout is active, and SDL's modifier state to the game's shift flags.
+// Keys on SDL: a key to the Windows virtual-key code the game reads, as Windows gives it: the
+// layout's Latin letter where the layout has one, the key's position where it has none, and the
+// keypad's arrows and page keys while NumLock is off; SDL's modifier state to the shift flags.
 #pragma once
 
 #include <SDL2/SDL_keycode.h>
@@ -92,13 +93,60 @@ inline std::array<uint8_t, SDL_NUM_SCANCODES> BuildTable() {
   return table;
 }
 
+// The keypad with NumLock off: Insert, End, Down, Page Down, Left, Clear, Right, Home, Up,
+// Page Up for 0..9, and Delete for the decimal point.
+constexpr int kKeypadNavigation[10] = {45, 35, 40, 34, 37, 12, 39, 36, 38, 33};
+constexpr int kKeypadDelete = 46;
+
+// The codes of the punctuation keys, by the character a layout puts on them.
+struct PunctuationCode {
+  char c;
+  int vk;
+};
+
+constexpr PunctuationCode kPunctuation[] = {
+    {';', 0xBA}, {'=', 0xBB}, {',', 0xBC},  {'-', 0xBD}, {'.', 0xBE},  {'/', 0xBF},
+    {'`', 0xC0}, {'[', 0xDB}, {'\\', 0xDC}, {']', 0xDD}, {'\'', 0xDE},
+};
+
+inline int PunctuationVirtualKey(SDL_Keycode sym) {
+  for (const PunctuationCode& p : kPunctuation)
+    if (sym == SDL_Keycode(p.c)) return p.vk;
+  return 0;
+}
+
+inline int KeypadVirtualKey(SDL_Scancode scancode, bool numLock) {
+  if (scancode == SDL_SCANCODE_KP_PERIOD) return numLock ? 110 : kKeypadDelete;
+  const int digit = scancode == SDL_SCANCODE_KP_0 ? 0 : int(scancode - SDL_SCANCODE_KP_1) + 1;
+  return numLock ? 96 + digit : kKeypadNavigation[digit];
+}
+
+inline bool IsKeypadDigitOrPoint(SDL_Scancode s) {
+  return (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_0) || s == SDL_SCANCODE_KP_PERIOD;
+}
+
 }  // namespace keys_detail
 
-// The virtual-key code of a scancode; 0 for keys the game has no code for.
+// The virtual-key code of a key's position (the US layout's code); 0 for keys the game has no
+// code for.
 inline int ScancodeToVirtualKey(int scancode) {
   static const std::array<uint8_t, SDL_NUM_SCANCODES> table = keys_detail::BuildTable();
   if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return 0;
   return table[size_t(scancode)];
+}
+
+// The virtual-key code of a key press: its scancode, the symbol the active layout gives it, and
+// the modifier state (for NumLock).
+inline int KeyToVirtualKey(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
+  using namespace keys_detail;
+  if (IsKeypadDigitOrPoint(scancode)) return KeypadVirtualKey(scancode, (mod & KMOD_NUM) != 0);
+  // A Latin letter of the layout, wherever the layout puts it (Z and Y swap on a German keyboard).
+  if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + int(sym - SDLK_a);
+  // A letter key that carries punctuation in this layout (the French ',' where US has M) gives
+  // that punctuation's code; one that carries a letter of another script keeps its position.
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    if (const int vk = PunctuationVirtualKey(sym)) return vk;
+  return ScancodeToVirtualKey(scancode);
 }
 
 // ssShift / ssAlt / ssCtrl from an SDL modifier mask (SDL_Keymod).

@@ -84,7 +84,7 @@ void SdlPlatform::Dispatch(PlatformEvents& events, const SDL_Event& e) {
     case SDL_KEYDOWN: {
       // Keys count whatever window they were sent to (the tooltip may hold the focus), and a
       // held key repeats as new presses.
-      const int vk = ScancodeToVirtualKey(e.key.keysym.scancode);
+      const int vk = KeyToVirtualKey(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod);
       if (vk != 0) events.OnKeyDown(vk, ModifiersToShift(e.key.keysym.mod));
       break;
     }
