@@ -35,7 +35,7 @@ void CreatePictures(TForm1& f) {
   if (std::ifstream spr = OpenData(f.DataPath("kelvo.spr")); spr.is_open())
     f.SpriteSheet->LoadFromFile(spr);
 
-  f.TileStrip = MakeSurface(800, 80, f.DataPath("kelvo.pal"));
+  f.TileStrip = MakeSurface(10 * kTileSize, kTileSize, f.DataPath("kelvo.pal"));
   f.ComposeTileStrip();  // the ten tile pictures and the colours sampled from them
 }
 
@@ -145,7 +145,7 @@ bool TForm1::WMNCHitTest(int screenX, int screenY) {
 }
 
 int TForm1::GetInd(int X, int Y) const {
-  for (int i = 1; i <= 11; ++i)
+  for (int i = 1; i <= kMenuItems; ++i)
     if (StrictlyInside(MenuRect[i], X, Y)) return i;
   return 0;
 }
@@ -156,12 +156,12 @@ void TForm1::SetNewSize() {
   WinW = WindowWidthFor(Cols);
   if (sw + 20 < WinW) {
     WinW = sw;
-    Cols = (WinW - 160) / 80;
+    Cols = (WinW - 160) / kTileSize;
   }
   WinH = WindowHeightFor(Rows);
   if (sh + 20 < WinH) {
     WinH = sh + 10;
-    Rows = (WinH - 130) / 80;
+    Rows = (WinH - 130) / kTileSize;
   }
   const int top = sh < WinH ? 0 : (sh - WinH) / 2;
   Plat.SetWindowBounds((sw - WinW) / 2, top, WinW, WinH);
@@ -171,14 +171,14 @@ void TForm1::SetNewSize() {
     MenuRect[i] = {left, y, left + width, y + height};
   };
   for (int k = 0; k < 3; ++k) {
-    place(1 + k, c, WinH - 72 + 20 * k, 80, 20);        // Start, Save, Load
-    place(4 + k, c + 320, WinH - 72 + 20 * k, 80, 20);  // Records, Pause, Help
+    place(miStart + k, c, WinH - 72 + 20 * k, 80, 20);          // Start, Save, Load
+    place(miRecords + k, c + 320, WinH - 72 + 20 * k, 80, 20);  // Records, Pause, Help
   }
   for (int k = 0; k < 2; ++k) {
-    place(7 + k, WinW - 50 + 16 * k, 0, 16, 20);        // minimise, close
-    place(10 + k, c + 86 + 72 * k, WinH - 72, 20, 20);  // slower, faster
+    place(miMinimize + k, WinW - 50 + 16 * k, 0, 16, 20);  // minimise, close
+    place(miSlower + k, c + 86 + 72 * k, WinH - 72, 20, 20);
   }
-  place(9, c + 6, WinH - 95, 16, 15);  // settings
+  place(miSettings, c + 6, WinH - 95, 16, 15);
   SlideDX = 0;
   SlideDY = 0;
 }

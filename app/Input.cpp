@@ -94,10 +94,10 @@ void TForm1::FormKeyDown(int& key, unsigned shift) {
 // ---------------------------------------------------------------- mouse
 
 void TForm1::FormMouseDown(MouseButton button, unsigned, int X, int Y) {
-  if (Rejim == rjPlay && !SlideRunning() && Inside(X, 80, Cols * 80 + 80) &&
-      Inside(Y, 20, Rows * 80 + 20)) {
-    const int c = (X - 80) / 80 + 1;
-    const int r = (Y - 20) / 80 + 1;
+  if (Rejim == rjPlay && !SlideRunning() && Inside(X, CellLeft(1), CellLeft(Cols + 1)) &&
+      Inside(Y, CellTop(1), CellTop(Rows + 1))) {
+    const int c = (X - CellLeft(1)) / kTileSize + 1;
+    const int r = (Y - CellTop(1)) / kTileSize + 1;
     if (!CellHasCar(c, r)) {
       if (button == MouseButton::Left) {
         if (c == HoleX - 1 && r == HoleY)
@@ -114,47 +114,47 @@ void TForm1::FormMouseDown(MouseButton button, unsigned, int X, int Y) {
     }
   }
   const int k = GetInd(X, Y);
-  if (k > 0 && MenuState[k] > 0) {
-    MenuState[k] = 2;
+  if (k > 0 && MenuState[k] > msNormal) {
+    MenuState[k] = msPressed;
     DrawMenu(k);
   }
 }
 
 void TForm1::RunMenuCommand(int k) {
   switch (k) {
-    case 1:
+    case miStart:
       NewGame(1);
       break;
-    case 2:
+    case miSave:
       SetREJIM(rjSave);
       break;
-    case 3:
+    case miLoad:
       SetREJIM(rjLoad);
       break;
-    case 4:
+    case miRecords:
       SetREJIM(rjRecords);
       break;
-    case 5:
+    case miPause:
       SetREJIM(Rejim == rjPlay ? rjPause : rjPlay);
       break;
-    case 6:
+    case miHelp:
       SetREJIM(rjHelp);
       break;
-    case 7:
+    case miMinimize:
       // Minimising pauses a running game; restoring the window leaves it paused.
       if (Rejim == rjPlay) SetREJIM(rjPause);
       Plat.Minimize();
       break;
-    case 8:
+    case miClose:
       Plat.Close();
       break;
-    case 9:
+    case miSettings:
       SetREJIM(rjSettings);
       break;
-    case 10:
+    case miSlower:
       if (Speed < 5) ++Speed;
       break;
-    case 11:
+    case miFaster:
       if (Speed > 1) --Speed;
       break;
     default:
@@ -168,7 +168,7 @@ void TForm1::SettingsClick(int X, int Y) {
   if (Inside(Y, 245, 260) && Inside(X, h - 175, h - 5)) {
     MusicOn = MusicOn == 0 ? 1 : 0;
     MusicSwitched();
-    DrawMenu(9);  // after the music had its say: with no piece to play it is off again
+    DrawMenu(miSettings);  // after the music had its say: with no piece to play it is off again
   } else if (Inside(Y, 270, 285) && Inside(X, h - 175, h - 5)) {
     SoundOn = SoundOn == 0 ? 1 : 0;
     if (Plat.Audio().WaveOutDevices() <= 0 || MixerFailed) {
@@ -177,7 +177,7 @@ void TForm1::SettingsClick(int X, int Y) {
       SoundOn = 0;
       OpenWaveMix();  // switches sound effects on when the mixer opens
     }
-    DrawMenu(9);  // the settings picture shows whether any sound is on
+    DrawMenu(miSettings);  // the settings picture shows whether any sound is on
   } else if (Y > 245 && Y <= 265 && Inside(X, h + 15, h + 175)) {
     MidiVolume = X - h - 15;
     SetVolume(1);
@@ -221,8 +221,8 @@ void TForm1::PanelClick(int X, int Y) {
 
 void TForm1::FormMouseUp(MouseButton, unsigned, int X, int Y) {
   const int k = GetInd(X, Y);
-  if (k > 0 && MenuState[k] > 0) {
-    MenuState[k] = 0;
+  if (k > 0 && MenuState[k] > msNormal) {
+    MenuState[k] = msNormal;
     DrawMenu(k);
     RunMenuCommand(k);
   }

@@ -28,28 +28,28 @@ void TForm1::SetREJIM(TRejim n) {
 
   Rejim = n;
 
-  for (int i = 1; i <= 6; ++i) MenuState[i] = 0;
-  for (int i : {2, 5, 10, 11}) MenuState[i] = -1;
+  for (int i = miStart; i <= miHelp; ++i) MenuState[i] = msNormal;
+  for (int i : {miSave, miPause, miSlower, miFaster}) MenuState[i] = msDisabled;
 
   switch (n) {
     case rjPlay:
-      MenuState[5] = MenuState[10] = MenuState[11] = 0;
+      MenuState[miPause] = MenuState[miSlower] = MenuState[miFaster] = msNormal;
       PrevRejim = rjPlay;
       // Saving only while car 1 still stands on its start road.
-      if (Car[1].X == 0 && Car[1].Heading < 5) MenuState[2] = 0;
+      if (Car[1].X == 0 && Car[1].Heading < 5) MenuState[miSave] = msNormal;
       break;
     case rjPause:
-      for (int i = 1; i <= 6; ++i) MenuState[i] = -1;
-      MenuState[5] = 0;
+      for (int i = miStart; i <= miHelp; ++i) MenuState[i] = msDisabled;
+      MenuState[miPause] = msNormal;
       break;
     case rjRecords:
-      MenuState[4] = -1;
+      MenuState[miRecords] = msDisabled;
       break;
     case rjHelp:
-      MenuState[6] = -1;
+      MenuState[miHelp] = msDisabled;
       break;
     case rjLoad:
-      MenuState[3] = -1;
+      MenuState[miLoad] = msDisabled;
       break;
     case rjGameOver:
     case rjLevelDone:
@@ -58,7 +58,7 @@ void TForm1::SetREJIM(TRejim n) {
     case rjRecordEntry:
     case rjAllDone:
     case rjAbout:
-      for (int i = 1; i <= 6; ++i) MenuState[i] = -1;
+      for (int i = miStart; i <= miHelp; ++i) MenuState[i] = msDisabled;
       break;
     case rjIdle:
       PrevRejim = rjIdle;
@@ -77,7 +77,7 @@ void TForm1::SetREJIM(TRejim n) {
     PrevRejim = rjIdle;
   }
 
-  for (int i = 1; i <= 6; ++i) DrawMenu(i);
+  for (int i = miStart; i <= miHelp; ++i) DrawMenu(i);
 }
 
 }  // namespace vortago

@@ -91,6 +91,38 @@ enum : int {
   VK_NUMPAD0 = 96
 };
 
+// The eleven menu items; MenuRect, MenuState, the captions and the hints are indexed by them.
+enum : int {
+  miStart = 1,
+  miSave = 2,
+  miLoad = 3,
+  miRecords = 4,
+  miPause = 5,
+  miHelp = 6,
+  miMinimize = 7,
+  miClose = 8,
+  miSettings = 9,
+  miSlower = 10,
+  miFaster = 11,
+  kMenuItems = 11
+};
+
+// The states of a menu item (MenuState).
+enum : int32_t { msDisabled = -1, msNormal = 0, msHover = 1, msPressed = 2 };
+
+// The panels DrawInWin draws, by number.
+enum : int {
+  pnSettings = 11,
+  pnHelp = 20,
+  pnStatus = 21,
+  pnSave = 23,
+  pnLoad = 24,
+  pnRecords = 25,
+  pnRecordEntry = 26,
+  pnCongrats = 27,
+  pnAbout = 28
+};
+
 struct TMenuRect {
   int32_t Left = 0;
   int32_t Top = 0;
@@ -126,8 +158,8 @@ class TForm1 : public PlatformEvents, public TGameState {
   // ---- shell (app/Form.cpp), window shape (app/Outline.cpp), helpers (app/Helpers.cpp) ----
   void SetNewSize();
   // The window a board of cols x rows tiles needs.
-  static int WindowWidthFor(int cols) { return cols * 80 + 160; }
-  static int WindowHeightFor(int rows) { return rows * 80 + 128; }
+  static int WindowWidthFor(int cols) { return cols * kTileSize + 160; }
+  static int WindowHeightFor(int rows) { return rows * kTileSize + 128; }
   void SetFSize();
   void CreateWinRGN();
   bool WMNCHitTest(int screenX, int screenY);  // true = caption (drag the window)
@@ -235,7 +267,7 @@ class TForm1 : public PlatformEvents, public TGameState {
   void PlaceHelpLine(const std::string& line, bool endedByHash, int space);
 
   // ---- status display (ui/Status.cpp) ----
-  void DrawStatus();  // panel 21
+  void DrawStatus();  // panel pnStatus
   void BlankStatusLine();
   void DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& car, TColor textColor);
 
@@ -277,7 +309,7 @@ class TForm1 : public PlatformEvents, public TGameState {
   int32_t WinH = 610;
   std::string ProgramDir;
   int32_t FontSize = 9;
-  TMenuRect MenuRect[12];  // 1..11
+  TMenuRect MenuRect[kMenuItems + 1];  // 1..11
   TColor TileColorA = 0;
   TColor TileColorB = 0;
   TColor GreyColor = RGB(65, 65, 65);
@@ -299,7 +331,7 @@ class TForm1 : public PlatformEvents, public TGameState {
   std::string PlayerName;  // Windows-1251
 
   // menu bar
-  int32_t MenuState[12] = {};  // 1..11
+  int32_t MenuState[kMenuItems + 1] = {};  // 1..11
   int32_t HintItem = 0;
   int32_t HintTimer = 0;
   int32_t CursorShown = -1;  // the CursorShape last set; -1 = none yet

@@ -7,17 +7,18 @@ namespace vortago {
 // The steps of a tile at which a turning car shows its next picture: four per quarter turn.
 static bool IsTurnStep(int step) { return step == 8 || step == 16 || step == 26 || step == 34; }
 
-// The kind of the tile at (x, y), or 0 (no road) off the board and outside the road columns.
+// The kind of the tile at (x, y), or the empty place (no road) off the board and outside the road
+// columns.
 static int RoadKind(const TForm1& f, int x, int y) {
-  if (x < 0 || x > f.Cols + 1 || y < 1 || y > f.Rows) return 0;
+  if (x < 0 || x > f.Cols + 1 || y < 1 || y > f.Rows) return tkEmpty;
   const TCell* c = f.MasAt(x, y);
-  return c != nullptr ? c->Kind : 0;
+  return c != nullptr ? int(c->Kind) : int(tkEmpty);
 }
 
 // A car travelling in direction d can drive into (x, y).
 static bool HasRoadFrom(const TForm1& f, int x, int y, int d) {
   const int kind = RoadKind(f, x, y);
-  return kind > 0 && kind <= 10 && TurnTab[kind][d] < 4;
+  return kind > tkEmpty && kind <= kLastTileKind && TurnTab[kind][d] != kNoRoad;
 }
 
 void TForm1::StartCAR(int n) {
@@ -36,7 +37,7 @@ static void StopStep(TForm1& f, TCar& c) {
 static void SpinStep(TCar& c) {
   --c.SpinTime;
   const bool back = c.SpinTime >= 1 && c.SpinTime <= 3;
-  c.Heading = uint8_t((c.Heading + (back ? 15 : 1)) % 16);
+  c.Heading = uint8_t((c.Heading + (back ? kHeadings - 1 : 1)) % kHeadings);
   if (c.SpinTime != 0) return;
   const int out = c.OutDir;
   c.OutDir = uint8_t((c.InDir + 2) % 4);
@@ -101,7 +102,7 @@ static void ArriveHome(TForm1& f, int n) {
   else if (f.FlagsLeft[1] == 0 && f.FlagsLeft[2] == 0 && f.Level >= 20)
     f.SetREJIM(rjAllDone);
   else
-    f.Car[n].Heading = 16;  // parked
+    f.Car[n].Heading = kOffBoard;  // parked
 }
 
 void TForm1::CarStep(int n) {
@@ -110,7 +111,7 @@ void TForm1::CarStep(int n) {
   if (c.SpinTime > 0) return SpinStep(c);
   ++c.Step;
   if (c.OutDir != c.InDir && IsTurnStep(c.Step))
-    c.Heading = uint8_t((c.Heading + Sign(c.OutDir - c.InDir) + 16) % 16);
+    c.Heading = uint8_t((c.Heading + Sign(c.OutDir - c.InDir) + kHeadings) % kHeadings);
   if (c.Step == 20) MeetObject(*this, n);
   if (c.Step == 30) LookAhead(*this, c);
   if (c.Step == 40) MoveCar(n);
@@ -146,7 +147,7 @@ void TForm1::MoveCar(int n) {
   }
 
   const TCar& other = Car[3 - n];
-  if (other.Heading < 16 && other.X == c.X && other.Y == c.Y) {
+  if (other.Heading < kOffBoard && other.X == c.X && other.Y == c.Y) {
     SetREJIM(rjGameOver);
     return;
   }
@@ -161,7 +162,7 @@ void TForm1::MoveCar(int n) {
 
 bool TForm1::CellHasCar(int x, int y) const {
   for (int n = 1; n <= 2; ++n)
-    if (Car[n].Heading < 16 && Car[n].X == x && Car[n].Y == y) return true;
+    if (Car[n].Heading < kOffBoard && Car[n].X == x && Car[n].Y == y) return true;
   return false;
 }
 

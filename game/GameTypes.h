@@ -7,6 +7,33 @@
 
 namespace vortago {
 
+// A tile is a square of this many pixels; cell (x, y) has its top-left corner at
+// (CellLeft(x), CellTop(y)), below the 20-pixel menu bar.
+inline constexpr int kTileSize = 80;
+inline constexpr int kBoardTop = 20;  // the top of row 1
+constexpr int CellLeft(int col) { return kTileSize * col; }
+constexpr int CellTop(int row) { return kBoardTop + kTileSize * (row - 1); }
+
+// Tile kinds (TCell::Kind): the empty place, the plain tile and the nine road tiles, named by the
+// sides their roads join.
+enum : uint8_t {
+  tkEmpty = 0,
+  tkPlain = 1,
+  tkStraightLR = 2,  // left-right
+  tkStraightTB = 3,  // top-bottom
+  tkCrossing = 4,
+  tkCurveBL = 5,     // bottom-left
+  tkCurveLT = 6,     // left-top
+  tkCurveTR = 7,     // top-right
+  tkCurveRB = 8,     // right-bottom
+  tkCurvesBRLT = 9,  // bottom-right and left-top
+  tkCurvesBLTR = 10  // bottom-left and top-right
+};
+inline constexpr int kLastTileKind = tkCurvesBLTR;
+
+// The road table's answer for a side without road.
+inline constexpr int kNoRoad = 4;
+
 // One board cell, 10 bytes. Object slot s (1..3) is index s - 1 of the three arrays; slots 1 and 2
 // hold roadside decorations, slot 3 the game object. ObjX 0 means the slot is empty.
 struct TCell {
@@ -18,7 +45,8 @@ struct TCell {
 };
 static_assert(sizeof(TCell) == 10);
 
-// One car, 9 bytes. Heading 16 = not on the board.
+// One car, 9 bytes. Heading 0..15 is its picture (kHeadings to a full turn, 0 = up, clockwise);
+// kOffBoard = not on the board.
 struct TCar {
   uint8_t Step;
   uint8_t Heading;
@@ -32,6 +60,8 @@ struct TCar {
   bool operator==(const TCar&) const = default;
 };
 static_assert(sizeof(TCar) == 9);
+inline constexpr int kHeadings = 16;
+inline constexpr uint8_t kOffBoard = kHeadings;
 
 // One level of the level table, 16 bytes.
 struct TLevel {
@@ -100,5 +130,6 @@ enum : uint8_t {
   okOil = 5,
   okFlag2 = 6
 };
+inline constexpr int kLastObjKind = okFlag2;
 
 }  // namespace vortago

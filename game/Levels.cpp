@@ -15,7 +15,7 @@ void TForm1::NewGame(int level) {
   Cols = LevelTab[L].Cols;
   Rows = LevelTab[L].Rows;
   SetNewSize();  // may cut Cols and Rows to the screen and ends any slide
-  Car[2].Heading = 16;
+  Car[2].Heading = kOffBoard;
   Car2Delay = 0;
   StartCAR(1);
   if (L == 1) {
@@ -47,7 +47,7 @@ struct CellPos {
 // Clears one cell and gives it its two roadside decorations, each with draws of its own.
 void DecorateCell(TForm1& f, TCell& c, bool roadColumn) {
   c = TCell{};
-  c.Kind = roadColumn ? 3 : 0;
+  c.Kind = roadColumn ? tkStraightTB : tkEmpty;
   for (int s = 0; s < 2; ++s) {
     if (f.Rand(3) != 0) continue;
     c.ObjKind[s] = uint8_t(f.Rand(2));
@@ -64,12 +64,12 @@ class BoardFiller {
   explicit BoardFiller(TForm1& f) : f_(f) {}
 
   // A board cell (columns 1..Cols) that has no tile yet.
-  bool Free(int x, int y) const { return x <= f_.Cols && Kind(x, y) == 0; }
+  bool Free(int x, int y) const { return x <= f_.Cols && Kind(x, y) == tkEmpty; }
   // A road tile other than the top-left one (the empty place to be).
-  bool Road(int x, int y) const { return !TopLeft(x, y) && x <= f_.Cols && Kind(x, y) >= 2; }
+  bool Road(int x, int y) const { return !TopLeft(x, y) && x <= f_.Cols && Kind(x, y) > tkPlain; }
   // A road cell of columns 1..Cols+1 other than (1, 1) whose object slot is empty.
   bool ObjectPlace(int x, int y) const {
-    return !TopLeft(x, y) && Kind(x, y) >= 2 && f_.MasAt(x, y)->ObjX[2] == 0;
+    return !TopLeft(x, y) && Kind(x, y) > tkPlain && f_.MasAt(x, y)->ObjX[2] == 0;
   }
 
   // Draws x (from `cols` columns) then y until `ok` holds; false (no draw) when nothing can.
@@ -144,7 +144,7 @@ void TForm1::CreateMas() {
   CellPos p;
 
   // 2. Road tiles, kind by kind, by the level's shares of the board.
-  for (int k = 2; k <= 10; ++k) {
+  for (int k = tkStraightLR; k <= kLastTileKind; ++k) {
     const int n = RoundHalfEven(double(TilePercent[Level][k]) * Cols * Rows / 100.0);
     for (int i = 0; i < n && fill.Find(Cols, freeCell, p); ++i) MasAt(p.x, p.y)->Kind = uint8_t(k);
   }
@@ -153,14 +153,14 @@ void TForm1::CreateMas() {
   int plain = 0;
   for (int x = 1; x <= Cols; ++x)
     for (int y = 1; y <= Rows; ++y)
-      if (MasAt(x, y)->Kind == 0) {
-        MasAt(x, y)->Kind = 1;
+      if (MasAt(x, y)->Kind == tkEmpty) {
+        MasAt(x, y)->Kind = tkPlain;
         ++plain;
       }
 
   // 4. The level's least number of plain tiles.
   for (int i = plain; i < lv.MinPlain && fill.Find(Cols, roadCell, p); ++i)
-    MasAt(p.x, p.y)->Kind = 1;
+    MasAt(p.x, p.y)->Kind = tkPlain;
 
   // 5. Fuel cans, stop signs, oil; the right road column takes part.
   const std::pair<uint8_t, int> objects[] = {
@@ -181,12 +181,12 @@ void TForm1::CreateMas() {
   }
 
   // 7. The road corners and the empty place.
-  SetCellKind(*this, 0, 1, 8);
-  SetCellKind(*this, Cols + 1, 1, 5);
-  SetCellKind(*this, Cols + 1, Rows, 6);
+  SetCellKind(*this, 0, 1, tkCurveRB);
+  SetCellKind(*this, Cols + 1, 1, tkCurveBL);
+  SetCellKind(*this, Cols + 1, Rows, tkCurveLT);
   HoleX = HoleY = HoleNewX = HoleNewY = 1;
   if (TCell* hole = MasAt(1, 1)) {
-    hole->Kind = 0;
+    hole->Kind = tkEmpty;
     for (auto& x : hole->ObjX) x = 0;
   }
 

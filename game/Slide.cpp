@@ -49,7 +49,7 @@ static void TurnDecoration(uint8_t& x, uint8_t& y) {
 
 void TForm1::TurnTile(int x, int y) {
   TCell* c = MasAt(x, y);
-  if (c == nullptr || c->Kind > 10) return;
+  if (c == nullptr || c->Kind > kLastTileKind) return;
   c->Kind = uint8_t(RotTab[c->Kind]);
   for (int s = 0; s < 2; ++s)
     if (c->ObjX[s] > 0) TurnDecoration(c->ObjX[s], c->ObjY[s]);

@@ -8,19 +8,27 @@ namespace vortago {
 namespace {
 
 // The frame of the panel or banner each mode shows (centred; columns x rows of 30 px) and the
-// panel drawn inside it; panel 0 means the mode's message window.
+// panel drawn inside it, or the mode's message window.
 struct ModeFrame {
   TRejim mode;
   int top, columns, rows, panel;
 };
 
+constexpr int kMessageWindow = 0;
+
 constexpr ModeFrame kModeFrames[] = {
-    {rjPause, 250, 6, 2, 0},      {rjRecords, 120, 16, 10, 25},
-    {rjHelp, 40, 20, 14, 20},     {rjGameOver, 250, 6, 2, 0},
-    {rjLevelDone, 250, 6, 2, 0},  {rjSave, 120, 6, 11, 23},
-    {rjLoad, 120, 6, 11, 24},     {rjScreenTooSmall, 250, 6, 2, 0},
-    {rjSettings, 200, 16, 6, 11}, {rjRecordEntry, 120, 16, 10, 26},
-    {rjAllDone, 200, 16, 6, 27},  {rjAbout, 150, 20, 8, 28},
+    {rjPause, 250, 6, 2, kMessageWindow},
+    {rjRecords, 120, 16, 10, pnRecords},
+    {rjHelp, 40, 20, 14, pnHelp},
+    {rjGameOver, 250, 6, 2, kMessageWindow},
+    {rjLevelDone, 250, 6, 2, kMessageWindow},
+    {rjSave, 120, 6, 11, pnSave},
+    {rjLoad, 120, 6, 11, pnLoad},
+    {rjScreenTooSmall, 250, 6, 2, kMessageWindow},
+    {rjSettings, 200, 16, 6, pnSettings},
+    {rjRecordEntry, 120, 16, 10, pnRecordEntry},
+    {rjAllDone, 200, 16, 6, pnCongrats},
+    {rjAbout, 150, 20, 8, pnAbout},
 };
 
 const ModeFrame* FrameOf(TRejim mode) {
@@ -41,9 +49,9 @@ void TForm1::DrawModePicture() {
   const ModeFrame* f = FrameOf(Rejim);
   if (!f) return;
   // The congratulation panel turns its car pictures one step per tick.
-  if (Rejim == rjAllDone) Car[1].Heading = uint8_t((Car[1].Heading + 1) % 16);
+  if (Rejim == rjAllDone) Car[1].Heading = uint8_t((Car[1].Heading + 1) % kHeadings);
   DrawWin(0, f->top, f->columns, f->rows);
-  if (f->panel == 0)
+  if (f->panel == kMessageWindow)
     DrawMessageWindow();
   else
     DrawInWin(f->panel);
@@ -52,7 +60,7 @@ void TForm1::DrawModePicture() {
 void TForm1::BurnFuelAndPopups() {
   for (int n = 1; n <= 2; ++n) {
     TCar& car = Car[n];
-    if (car.Heading >= 16) continue;
+    if (car.Heading >= kOffBoard) continue;
     if (FuelTick == 0 && car.StopTime == 0) Fuel = float(double(Fuel) - 0.1);
     // The game ends once: a second car on the same tick does not enter game over again.
     if (Fuel <= 0 && Rejim == rjPlay) SetREJIM(rjGameOver);
@@ -62,7 +70,7 @@ void TForm1::BurnFuelAndPopups() {
       const int points = CreditedPoints(ScoreDelta);
       const TColor color = ScoreDelta > 0 ? (n == 1 ? kPopupYellow : kPopupAqua) : kPopupRed;
       if (Surface) Surface->GetCanvas().Brush.Style = TBrushStyle::bsClear;
-      ShadowText(80 * car.X + 25, 80 * car.Y - 60 + 2 * car.PopupTime, color,
+      ShadowText(CellLeft(car.X) + 25, CellTop(car.Y) + 2 * car.PopupTime, color,
                  std::to_string(points));
     }
   }
@@ -93,21 +101,21 @@ void TForm1::Timer1Timer() {
 
     if (Rejim == rjPlay) {
       // Saving only at the start: once car 1 has left the left road, Save is disabled.
-      if (MenuState[2] >= 0 && Car[1].X > 0) {
-        MenuState[2] = -1;
-        DrawMenu(2);
+      if (MenuState[miSave] != msDisabled && Car[1].X > 0) {
+        MenuState[miSave] = msDisabled;
+        DrawMenu(miSave);
       }
       AdvanceSlide();
       for (int n = 1; n <= 2; ++n)
-        if (Rejim == rjPlay && Car[n].Heading < 16) CarStep(n);
+        if (Rejim == rjPlay && Car[n].Heading < kOffBoard) CarStep(n);
       // Only a game still running can pass its level (a car's step may just have ended it).
-      if (Rejim == rjPlay && Car[1].Heading == 16 && Car[2].Heading == 16) {
+      if (Rejim == rjPlay && Car[1].Heading == kOffBoard && Car[2].Heading == kOffBoard) {
         ++Level;
         SetREJIM(rjLevelDone);
       }
     }
 
-    if (Rejim == rjPlay || Rejim == rjGameOver) DrawInWin(21);
+    if (Rejim == rjPlay || Rejim == rjGameOver) DrawInWin(pnStatus);
     UpdateMenuHover();
     if (MusicOn == 1 && MusicStopped() && !FileListBox.empty()) PlayNewMidi();
   }

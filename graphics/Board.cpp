@@ -9,10 +9,8 @@ namespace vortago {
 
 namespace {
 
-constexpr int kCell = 80;  // a tile is 80 x 80 pixels
-
-int CellLeft(int col) { return kCell * col; }
-int CellTop(int row) { return kCell * row - 60; }
+// The sprite of a tile kind's picture (the plain tile is the first).
+int TilePicture(int kind) { return SprTile + kind - tkPlain; }
 
 bool InLeftCorner(const TCar& car) { return car.X == 0 || (car.X == 1 && car.Y == 1); }
 
@@ -29,11 +27,11 @@ void TForm1::ComposeTileStrip() {
   // Ten tile pictures side by side; every road tile gets the frame, the plain tile does not.
   for (int i = 0; i <= 9; ++i) {
     SpriteSheet->Select(SprTile + i);
-    SpriteSheet->Draw(*TileStrip, kCell * i, 0, 0);
+    SpriteSheet->Draw(*TileStrip, kTileSize * i, 0, 0);
   }
   for (int i = 1; i <= 9; ++i) {
     SpriteSheet->Select(SprTileFrame);
-    SpriteSheet->Draw(*TileStrip, kCell * i, 0, 0);
+    SpriteSheet->Draw(*TileStrip, kTileSize * i, 0, 0);
   }
   const TCanvas& strip = TileStrip->GetCanvas();
   TileColorA = strip.GetPixel(0, 0);
@@ -43,15 +41,16 @@ void TForm1::ComposeTileStrip() {
 
 void TForm1::DrawFon() {
   const int half = WinW / 2;
-  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTopBar, kCell * i, 0);
+  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTopBar, CellLeft(i), 0);
   DrawLeftRoad();
   DrawRightRoad();
-  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTile, kCell * i, kCell * Rows + 20);
-  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTopBar, kCell * i, WinH - 30);
+  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTile, CellLeft(i), CellTop(Rows + 1));
+  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTopBar, CellLeft(i), WinH - 30);
   DrawSprite(SprCornerArtLeft, 22, WinH - 106);
   DrawSprite(SprCornerArtRight, WinW - 165, WinH - 108);
-  for (int i = 1; i <= Cols; ++i) DrawSprite(SprBoardTopEdge, kCell * i - 2, 18);
-  for (int i = Cols; i >= 1; --i) DrawSprite(SprBoardBottomEdge, kCell * i - 2, kCell * Rows + 20);
+  for (int i = 1; i <= Cols; ++i) DrawSprite(SprBoardTopEdge, CellLeft(i) - 2, CellTop(1) - 2);
+  for (int i = Cols; i >= 1; --i)
+    DrawSprite(SprBoardBottomEdge, CellLeft(i) - 2, CellTop(Rows + 1));
   // the status line and the dashboard under it
   for (int i = 0; i <= 12; ++i) DrawSprite(SprStatusBack, half - 130 + 20 * i, WinH - 100);
   DrawSprite(SprStatusLeft, half - 220, WinH - 100);
@@ -77,21 +76,21 @@ void TForm1::DrawFon() {
 }
 
 void TForm1::DrawLeftRoad() {
-  DrawSprite(SprTile + 7, 0, 20);
-  for (int r = 2; r <= Rows; ++r) DrawSprite(SprTile + 2, 0, CellTop(r));
+  DrawSprite(TilePicture(tkCurveRB), 0, CellTop(1));
+  for (int r = 2; r <= Rows; ++r) DrawSprite(TilePicture(tkStraightTB), 0, CellTop(r));
   for (int r = 1; r <= Rows; ++r) DrawSprite(SprLeftRoadEdge, 78, CellTop(r) - 1);
   for (int i = 0; i <= (8 * Rows) / 3 - 1; ++i) DrawSprite(SprEdgeLeft, 9, 61 + 30 * i);
   DrawSprite(SprFrameTopLeft, 0, 0);
   DrawFinish();
 }
 
-void TForm1::DrawFinish() { DrawSprite(SprFinish, 16, kCell * Rows - 19); }
+void TForm1::DrawFinish() { DrawSprite(SprFinish, 16, CellTop(Rows) + 41); }
 
 void TForm1::DrawRightRoad() {
   const int x0 = CellLeft(Cols + 1);
-  DrawSprite(SprTile + 4, x0, 20);
-  for (int r = 2; r <= Rows - 1; ++r) DrawSprite(SprTile + 2, x0, CellTop(r));
-  DrawSprite(SprTile + 5, x0, CellTop(Rows));
+  DrawSprite(TilePicture(tkCurveBL), x0, CellTop(1));
+  for (int r = 2; r <= Rows - 1; ++r) DrawSprite(TilePicture(tkStraightTB), x0, CellTop(r));
+  DrawSprite(TilePicture(tkCurveLT), x0, CellTop(Rows));
   for (int r = Rows; r >= 1; --r) DrawSprite(SprRightRoadEdge, x0, CellTop(r) - 1);
   // only the game objects of the road cells show, never their decorations
   for (int r = 1; r <= Rows; ++r) {
@@ -119,14 +118,16 @@ void TForm1::DrawMasXY(int col, int row, int X, int Y) {
   const TCell* cell = MasAt(col, row);
   if (!cell) return;
   const int kind = cell->Kind;
-  if (kind == 0 || kind > 10) return;  // the empty place shows nothing
-  if (kind == 1) {
+  if (kind == tkEmpty || kind > kLastTileKind) return;  // the empty place shows nothing
+  if (kind == tkPlain) {
     DrawSprite(SprTile, X, Y);
     DrawSprite(SprTileFrame, X, Y);
   } else if (Surface && TileStrip) {
     // road tiles come ready framed from the strip, in one opaque copy
-    const TRect src{kCell * (kind - 1), 0, kCell * kind, kCell};
-    Surface->GetCanvas().CopyRect({X, Y, X + kCell, Y + kCell}, TileStrip->GetCanvas(), src);
+    const int left = kTileSize * (kind - tkPlain);
+    const TRect src{left, 0, left + kTileSize, kTileSize};
+    Surface->GetCanvas().CopyRect({X, Y, X + kTileSize, Y + kTileSize}, TileStrip->GetCanvas(),
+                                  src);
   }
   for (int s = 0; s < 2; ++s)
     if (cell->ObjX[s] > 0)
@@ -154,7 +155,7 @@ void TForm1::DrawMas() {
         FillBlack(c, r);
         FillBlack(HoleNewX, HoleNewY);
         DrawMasXY(c, r, CellLeft(c) + SlideDX, CellTop(r) + SlideDY);
-      } else if (cell->Kind == 0 && !sliding) {
+      } else if (cell->Kind == tkEmpty && !sliding) {
         FillBlack(c, r);
       } else {
         DrawMasXY(c, r, CellLeft(c), CellTop(r));
@@ -172,7 +173,7 @@ void TForm1::DrawClearMas() {
 
 void TForm1::DrawOneCar(int n) {
   const TCar& car = Car[n];
-  if (car.Heading >= 16 || car.InDir > 3 || car.OutDir > 3) return;
+  if (car.Heading >= kOffBoard || car.InDir > 3 || car.OutDir > 3) return;
   const int p = PathTab[car.InDir][car.OutDir];
   if (p == 0) return;  // no path joins these directions
   // near the top edge the car stops short so that it stays inside the window
@@ -189,7 +190,7 @@ void TForm1::DrawOneCar(int n) {
 
 void TForm1::DrawCar() {
   bool nearStart = false;
-  for (int n = 1; n <= 2; ++n) nearStart |= Car[n].Heading < 16 && InLeftCorner(Car[n]);
+  for (int n = 1; n <= 2; ++n) nearStart |= Car[n].Heading < kOffBoard && InLeftCorner(Car[n]);
   if (nearStart) DrawLeftRoad();
   DrawOneCar(1);
   DrawOneCar(2);

@@ -5,21 +5,18 @@ namespace vortago {
 
 namespace {
 
-constexpr int kTileSize = 80;
-constexpr int kMaxKind = 10;
-constexpr int kMaxObjKind = 6;
 constexpr int kMaxStep = 40;
 
 // The right road column: straight down, turning in from the board at the top and out at the
 // bottom (the bottom corner wins on a board of one row).
 int RightRoadKind(int row, int rows) {
-  if (row == rows) return 6;
-  return row == 1 ? 5 : 3;
+  if (row == rows) return tkCurveLT;
+  return row == 1 ? tkCurveBL : tkStraightTB;
 }
 
 bool ObjectsFit(const TCell& c) {
   for (int s = 0; s < 3; ++s)
-    if (c.ObjKind[s] > kMaxObjKind || c.ObjX[s] >= kTileSize || c.ObjY[s] >= kTileSize)
+    if (c.ObjKind[s] > kLastObjKind || c.ObjX[s] >= kTileSize || c.ObjY[s] >= kTileSize)
       return false;
   return true;
 }
@@ -30,8 +27,8 @@ bool SavedHeaderFits(const TSave& s) {
   const TCar& car = s.SavedCar;
   const int cols = s.SavedCols, rows = s.SavedRows;
   return s.SavedLevel >= 1 && s.SavedLevel <= 20 && cols >= 1 && cols + 1 < kBoardColumns &&
-         rows >= 1 && rows <= kBoardRows && car.Heading < 16 && car.X <= cols + 1 && car.Y >= 1 &&
-         car.Y <= rows + 1 && car.Step <= kMaxStep && car.InDir < 4 && car.OutDir < 4;
+         rows >= 1 && rows <= kBoardRows && car.Heading < kOffBoard && car.X <= cols + 1 &&
+         car.Y >= 1 && car.Y <= rows + 1 && car.Step <= kMaxStep && car.InDir < 4 && car.OutDir < 4;
 }
 
 bool SavedBoardFits(const TSave& s, const SavedBoard& board) {
@@ -43,9 +40,9 @@ bool SavedBoardFits(const TSave& s, const SavedBoard& board) {
       if (!ObjectsFit(c)) return false;
       if (x == cols + 1) {
         if (c.Kind != RightRoadKind(y, rows)) return false;
-      } else if (c.Kind > kMaxKind) {
+      } else if (c.Kind > kLastTileKind) {
         return false;
-      } else if (c.Kind == 0) {
+      } else if (c.Kind == tkEmpty) {
         ++holes;
       }
     }

@@ -108,7 +108,7 @@ void RecountBoard(TForm1& f) {
       if (c == nullptr) continue;
       if (c->ObjX[2] > 0 && c->ObjKind[2] == okFlag1) ++f.FlagsLeft[1];
       if (c->ObjX[2] > 0 && c->ObjKind[2] == okFlag2) ++f.FlagsLeft[2];
-      if (c->Kind == 0) {
+      if (c->Kind == tkEmpty) {
         f.HoleX = f.HoleNewX = x;
         f.HoleY = f.HoleNewY = y;
       }
@@ -133,11 +133,11 @@ void RestoreGame(TForm1& f, const TSave& s, const SavedBoard& board) {
   f.Car[1] = s.SavedCar;
   f.Car[1].StopTime = f.Car[1].SpinTime = f.Car[1].PopupTime = 0;
   f.Car[2].StopTime = f.Car[2].SpinTime = f.Car[2].PopupTime = 0;
-  f.Car[2].Heading = 16;  // the second car is out of play
+  f.Car[2].Heading = kOffBoard;  // the second car is out of play
   f.Car2Delay = 0;
   std::memcpy(f.Mas, board, sizeof(f.Mas));
-  f.Mas[0][0].Kind = 8;  // the left road column is laid again
-  for (int r = 2; r <= f.Rows; ++r) f.Mas[0][r - 1].Kind = 3;
+  f.Mas[0][0].Kind = tkCurveRB;  // the left road column is laid again
+  for (int r = 2; r <= f.Rows; ++r) f.Mas[0][r - 1].Kind = tkStraightTB;
   f.SetNewSize();
   f.DrawFon();
   f.CreateWinRGN();

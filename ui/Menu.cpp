@@ -9,19 +9,20 @@ namespace {
 constexpr int kHintShowAt = 10;  // ticks after entering an item
 constexpr int kHintHideAt = 25;
 
-bool IsTextItem(int i) { return (i >= 1 && i <= 6) || i == 10 || i == 11; }
+bool IsTextItem(int i) { return (i >= miStart && i <= miHelp) || i == miSlower || i == miFaster; }
 
 }  // namespace
 
 void TForm1::DrawMenu(int i) {
-  if (i < 1 || i > 11 || !Surface) return;
+  if (i < 1 || i > kMenuItems || !Surface) return;
   if (IsTextItem(i)) {
     DrawMenuText(i);
-  } else if (i == 9) {
-    DrawSprite(MusicOn + SoundOn > 0 ? SprSoundOn : SprSoundOff, MenuRect[9].Left + 3,
-               MenuRect[9].Top);
-  } else if (MenuState[i] == 2) {
-    DrawSprite(71 + i, WinW - 49 + 16 * (i - 7), 0);  // the pressed minimise or close button
+  } else if (i == miSettings) {
+    DrawSprite(MusicOn + SoundOn > 0 ? SprSoundOn : SprSoundOff, MenuRect[i].Left + 3,
+               MenuRect[i].Top);
+  } else if (MenuState[i] == msPressed) {
+    // the pressed minimise or close button
+    DrawSprite(SprMinimizeDown + (i - miMinimize), WinW - 49 + 16 * (i - miMinimize), 0);
   } else {
     DrawSprite(SprCaptionButtons, WinW - 60, 0);
   }
@@ -31,7 +32,7 @@ void TForm1::DrawMenuText(int i) {
   TCanvas& canvas = Surface->GetCanvas();
   const TMenuRect& r = MenuRect[i];
   const int state = MenuState[i];
-  const bool pressed = state == 2;
+  const bool pressed = state == msPressed;
   const std::string& caption = Texts().MenuCaption[i];
   canvas.Font.Bold = true;
   canvas.Font.Size = FontSize - 1;
@@ -46,9 +47,9 @@ void TForm1::DrawMenuText(int i) {
   canvas.TextOut(x - 1, y - 1, caption);
   canvas.Font.Color = clGray;
   canvas.TextOut(x + 1, y + 1, caption);
-  canvas.Font.Color = state > 0 ? clSilver : GreyColor;
+  canvas.Font.Color = state > msNormal ? clSilver : GreyColor;
   canvas.TextOut(x, y, caption);
-  if (state == 1) return;  // a hovered item has no edges
+  if (state == msHover) return;  // a hovered item has no edges
   canvas.Pen.Color = pressed ? TileColorB : clGray;
   canvas.Polyline({{r.Right, r.Top}, {r.Left, r.Top}, {r.Left, r.Bottom - 1}});
   canvas.Pen.Color = pressed ? clGray : TileColorB;
@@ -62,26 +63,26 @@ void TForm1::UpdateMenuHover() {
   const int x = mouse.X - win.X;
   const int y = mouse.Y - win.Y;
   const int h = GetInd(x, y);
-  for (int i = 1; i <= 11; ++i) {
-    if (MenuState[i] > 0 && i != h) {
-      MenuState[i] = 0;
+  for (int i = 1; i <= kMenuItems; ++i) {
+    if (MenuState[i] > msNormal && i != h) {
+      MenuState[i] = msNormal;
       DrawMenu(i);
     }
   }
-  if (h > 0 && MenuState[h] == 0) {
-    MenuState[h] = 1;
+  if (h > 0 && MenuState[h] == msNormal) {
+    MenuState[h] = msHover;
     DrawMenu(h);
     HintItem = h;
-    if (h >= 7) HintTimer = 1;
+    if (h >= miMinimize) HintTimer = 1;  // only the picture and speed items have a tooltip
   }
   if (HintTimer > 0) ++HintTimer;
-  if (HintTimer == kHintShowAt && HintItem > 6) ShowMenuHint(win);
+  if (HintTimer == kHintShowAt && HintItem >= miMinimize) ShowMenuHint(win);
   if (HintWindow && (h == 0 || HintTimer >= kHintHideAt)) {
     HintTimer = 0;
     HintWindow = false;
     Plat.HideTooltip();
   }
-  const bool hand = (h > 0 && MenuState[h] > 0) || InHandArea(x, y);
+  const bool hand = (h > 0 && MenuState[h] > msNormal) || InHandArea(x, y);
   SetCursorShape(hand ? CursorShape::Hand : CursorShape::Arrow);
 }
 

@@ -24,15 +24,15 @@ struct PanelDrawer {
 };
 
 constexpr PanelDrawer kPanels[] = {
-    {11, [](TForm1& f) { f.DrawSettingsPanel(); }},
-    {20, [](TForm1& f) { f.DrawHelpPanel(); }},
-    {21, [](TForm1& f) { f.DrawStatus(); }},
-    {23, [](TForm1& f) { f.DrawSavePanel(); }},
-    {24, [](TForm1& f) { f.DrawLoadPanel(); }},
-    {25, [](TForm1& f) { f.DrawRecordsPanel(false); }},
-    {26, [](TForm1& f) { f.DrawRecordsPanel(true); }},
-    {27, [](TForm1& f) { f.DrawCongratsPanel(); }},
-    {28, [](TForm1& f) { f.DrawAboutPanel(); }},
+    {pnSettings, [](TForm1& f) { f.DrawSettingsPanel(); }},
+    {pnHelp, [](TForm1& f) { f.DrawHelpPanel(); }},
+    {pnStatus, [](TForm1& f) { f.DrawStatus(); }},
+    {pnSave, [](TForm1& f) { f.DrawSavePanel(); }},
+    {pnLoad, [](TForm1& f) { f.DrawLoadPanel(); }},
+    {pnRecords, [](TForm1& f) { f.DrawRecordsPanel(false); }},
+    {pnRecordEntry, [](TForm1& f) { f.DrawRecordsPanel(true); }},
+    {pnCongrats, [](TForm1& f) { f.DrawCongratsPanel(); }},
+    {pnAbout, [](TForm1& f) { f.DrawAboutPanel(); }},
 };
 
 const PanelDrawer* PanelOf(int n) {
@@ -168,13 +168,13 @@ void TForm1::DrawSettingsPanel() {
 
 void TForm1::DrawCongratsPanel() {
   const int c = WinW / 2;
-  const int k = Car[1].Heading % 16;
+  const int k = Car[1].Heading % kHeadings;
   for (int j = 0; j <= 9; ++j) {
     DrawSprite(SprFinaleDecor, c + 42 * (j - 5), 220);
     DrawSprite(SprFinaleDecor, c + 42 * (j - 5), 365);
   }
   DrawSprite(SprCar1 + k, c - 210, 254);
-  DrawSprite(SprCar1 + 15 - k, c + 150, 254);
+  DrawSprite(SprCar1 + kHeadings - 1 - k, c + 150, 254);
   static constexpr TColor kColors[7] = {clRed,    clWhite,  clWhite, clSilver,
                                         clSilver, clSilver, clSilver};
   for (int i = 0; i < 7; ++i) CentredText(240 + 16 * i, kColors[i], Texts().Congrats[i]);

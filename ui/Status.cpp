@@ -46,7 +46,7 @@ void TForm1::DrawStatus() {
   // a car at a stop sign blinks the sign over its cell
   for (int n = 1; n <= 2; ++n)
     if (Car[n].StopTime > 0 && Car[n].StopTime % 4 == 0)
-      DrawSprite(SprStop, 80 * Car[n].X + 30, 80 * Car[n].Y - 32);
+      DrawSprite(SprStop, CellLeft(Car[n].X) + 30, CellTop(Car[n].Y) + 28);
   if (Rejim != rjPlay) return;
   DrawSprite(SprDial, c - 91, h - 72);
   if (Speed >= 1 && Speed <= 5) {
@@ -55,8 +55,8 @@ void TForm1::DrawStatus() {
     canvas.MoveTo(c + nd.from.X, h + nd.from.Y);
     canvas.LineTo(c + nd.to.X, h + nd.to.Y);
   }
-  DrawMenu(10);
-  DrawMenu(11);
+  DrawMenu(miSlower);
+  DrawMenu(miFaster);
   canvas.Font.Size = FontSize - 1;
   DrawFlagsLeft(FlagsLeft[1], SprFlagIcon1, h - 28, h - 30, Car[1], clYellow);
   DrawFlagsLeft(FlagsLeft[2], SprFlagIcon2, h - 46, h - 47, Car[2], clAqua);
@@ -77,7 +77,7 @@ void TForm1::DrawFlagsLeft(int n, int sprite, int iconY, int textY, const TCar& 
     // the icons close up when there are more than 21 of them
     const int step = std::min(210 / n, 10);
     for (int j = 0; j < n; ++j) DrawSprite(sprite, c - 110 + step * j, iconY);
-  } else if (n == 0 && car.Heading < 16) {
+  } else if (n == 0 && car.Heading < kOffBoard) {
     ShadowText(c - 110, textY, textColor, Texts().ToFinish);
   }
 }
