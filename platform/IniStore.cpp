@@ -1,16 +1,17 @@
 // The INI-style settings store: [key\subkey] sections of name=value lines in one file, read
-// tolerantly (junk lines, CR LF, a missing file) and rewritten through a temporary file.
+// tolerantly (junk lines, CR LF, a missing file) and rewritten in one step through a temporary
+// file, in the line ends the file already has.
 #include "platform/IniStore.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
-#include "save/TextFile.h"
+#include "platform/FileOps.h"
 
 namespace vortago {
 
@@ -55,13 +56,23 @@ bool IsEntry(const std::string& raw, std::string& name, std::string& value) {
   return !name.empty();
 }
 
-// The file's lines as they stand (LF removed, CR kept); empty when the file is missing.
-std::vector<std::string> ReadLines(const std::string& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
+// Larger than any settings file a person writes; a bigger one is not read.
+constexpr size_t kMaxFileBytes = size_t(1) << 20;
+
+// The file's lines as they stand (LF removed, CR kept); none when the file is missing. False
+// when it exists but cannot be read.
+bool ReadLines(const std::string& file, std::vector<std::string>& lines, bool& crlf) {
+  std::string text;
+  FileFailure failure;
+  const FileStatus status = ReadWholeFile(file, kMaxFileBytes, text, failure);
+  crlf = false;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    if (lines.size() == 1 && end < text.size()) crlf = !lines[0].empty() && lines[0].back() == '\r';
+    start = end + 1;
+  }
+  return status != FileStatus::Failed;
 }
 
 bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
@@ -89,7 +100,10 @@ bool IniReadValue(const std::string& file, const std::string& key, const std::st
                   const std::string& name, std::string& value) {
   const std::string wanted = SectionName(key, subkey);
   bool inSection = false;
-  for (const std::string& raw : ReadLines(file)) {
+  std::vector<std::string> lines;
+  bool crlf = false;
+  ReadLines(file, lines, crlf);
+  for (const std::string& raw : lines) {
     std::string section, n, v;
     if (IsSection(raw, section)) {
       inSection = SameName(section, wanted);
@@ -107,8 +121,10 @@ bool IniWriteValue(const std::string& file, const std::string& key, const std::s
       (!value.empty() && value.back() == '\r'))
     return false;  // such a value would not read back as it was
   const std::string wanted = SectionName(key, subkey);
-  std::vector<std::string> lines = ReadLines(file);
-  const std::string entry = name + "=" + value;
+  std::vector<std::string> lines;
+  bool crlf = false;
+  if (!ReadLines(file, lines, crlf)) return false;  // rewriting it would lose what it holds
+  const std::string entry = name + "=" + value + (crlf ? "\r" : "");  // the file's own line ends
   bool inSection = false, done = false;
   size_t insertAt = std::string::npos;  // after the last entry of the wanted section
   for (size_t i = 0; i < lines.size() && !done; ++i) {
@@ -127,15 +143,15 @@ bool IniWriteValue(const std::string& file, const std::string& key, const std::s
   if (!done && insertAt != std::string::npos) {
     lines.insert(lines.begin() + std::ptrdiff_t(insertAt), entry);
   } else if (!done) {
-    lines.push_back("[" + wanted + "]");
+    lines.push_back("[" + wanted + "]" + (crlf ? "\r" : ""));
     lines.push_back(entry);
   }
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-  SafeFileWriter out(file + ".new", file);
-  bool ok = out.Open();
-  for (size_t i = 0; ok && i < lines.size(); ++i) ok = out.Write(lines[i] + "\n");
-  return ok && out.Commit();
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  FileFailure failure;
+  return ReplaceWholeFile(file, file + ".new", text, failure);
 }
 
 }  // namespace vortago

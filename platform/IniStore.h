@@ -14,7 +14,8 @@ bool IniReadValue(const std::string& file, const std::string& key, const std::st
                   const std::string& name, std::string& value);
 
 // Writes one value, creating the folder, the file and the section when needed, keeping every
-// other line; the file is replaced in one step. False when it could not be written.
+// other line in the file's own line ends; the file is replaced in one step. False when it could
+// not be written, or exists but could not be read (rewriting it would lose its other lines).
 bool IniWriteValue(const std::string& file, const std::string& key, const std::string& subkey,
                    const std::string& name, const std::string& value);
 

@@ -2,8 +2,10 @@
 // files, settings store and the single-copy lock. The core talks to the system only through this.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace vortago {
@@ -16,6 +18,15 @@ struct PlatformPoint {
 enum class CursorShape { Arrow, Hand };
 
 enum class MouseButton { Left, Right, Middle };
+
+// How a whole-file read ended: Missing only when there is no such file.
+enum class FileStatus { Ok, Missing, Failed };
+
+// Which file a failed file operation stumbled on, and the system's reason.
+struct FileFailure {
+  std::string path;
+  std::error_code reason;
+};
 
 // Shift state of a key or mouse event (bit set, as the game reads it).
 enum ShiftFlags : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
@@ -105,6 +116,17 @@ class Platform {
 
   // files: bare names of the files in `dir` whose extension equals `ext` in any case (ext with dot)
   virtual std::vector<std::string> ListFiles(const std::string& dir, const std::string& ext) = 0;
+  // The whole file; a file larger than maxBytes fails to read.
+  virtual FileStatus ReadFile(const std::string& path, size_t maxBytes, std::string& data,
+                              FileFailure& failure) = 0;
+  // Replaces `path` with `data` in one step through the temporary file `temp` (written in full,
+  // synced, renamed over `path`, the folder synced): `path` holds the old or the new content,
+  // never a part. False when it still holds the old content.
+  virtual bool ReplaceFile(const std::string& path, const std::string& temp,
+                           const std::string& data, FileFailure& failure) = 0;
+  // Creates `path` holding `data`; never replaces a file that is already there.
+  virtual bool CreateNewFile(const std::string& path, const std::string& data,
+                             FileFailure& failure) = 0;
 
   // settings store (the registry): one string value under key / subkey / value name
   virtual bool ReadSetting(const std::string& key, const std::string& subkey,

@@ -1,6 +1,6 @@
-// The save file: ten slots and the best results in scrambled lines. Saving writes kelvo.new in
-// full and renames it over kelvo.sav; loading checks a saved game completely before it replaces
-// the running one.
+// The save file: ten slots and the best results in scrambled lines. Saving replaces kelvo.sav in
+// one step through kelvo.new; loading checks a saved game completely before it replaces the
+// running one.
 #include <algorithm>
 #include <cstring>
 
@@ -35,11 +35,33 @@ std::string GameBoardLine(const TForm1& f, int slot, int row) {
   return FormatBoardLine(slot, cells, count);
 }
 
-// Copies the board lines of kelvo.sav, still scrambled, except those of `slot` (when above 0).
-// A file that cannot be read to its end stops the save: the games stored in it would be lost.
-bool CopyOldBoardLines(const TForm1& f, int slot, SafeFileWriter& out, std::string& error) {
-  LineReader in;
-  if (!in.Open(f.DataPath("kelvo.sav"))) return true;  // the first save creates the file
+// Far beyond any file the game writes; a bigger kelvo.sav is refused rather than read into memory.
+constexpr size_t kMaxSaveFileBytes = size_t(64) << 20;
+
+// kelvo.sav as it stands; Missing when there is none yet.
+FileStatus ReadSaveFile(const TForm1& f, std::string& text, FileFailure& failure) {
+  return f.Plat.ReadFile(f.DataPath("kelvo.sav"), kMaxSaveFileBytes, text, failure);
+}
+
+// Reads the ten header lines into `slots`; false when any of them fails its checks.
+bool ReadHeaders(LineReader& in, TSave (&slots)[kSlots + 1]) {
+  bool valid = true;
+  std::string line;
+  bool cut = false;
+  for (int i = 1; i <= kSlots; ++i) {
+    if (!in.Next(line, cut)) line.clear();
+    if (!ParseHeaderLine(TForm1::ReShifr(i, line), i, slots[i])) valid = false;
+  }
+  return valid;
+}
+
+// The new file: the ten header lines, the old file's board lines still scrambled except those of
+// `slot` (when above 0), then the running game's rows for `slot`.
+std::string SaveFileText(const TForm1& f, int slot, const std::string& old) {
+  std::string out;
+  auto add = [&out](const std::string& line) { out += line + "\r\n"; };
+  for (int i = 1; i <= kSlots; ++i) add(TForm1::Shifr(i, FormatHeaderLine(f.SaveSlots[i], i)));
+  LineReader in(old);
   std::string line;
   bool cut = false;
   for (int i = 0; i < kSlots && in.Next(line, cut);) ++i;
@@ -48,25 +70,25 @@ bool CopyOldBoardLines(const TForm1& f, int slot, SafeFileWriter& out, std::stri
     if (slot > 0 && !line.empty() &&
         TForm1::ReShifr(slot, line.substr(0, 1))[0] == BoardLetter(slot))
       continue;
-    if (!out.WriteLine(line)) return false;
+    add(line);
   }
-  if (in.Failed()) error = "kelvo.sav: read error";
-  return !in.Failed();
+  const int rows = slot > 0 ? std::clamp(f.Rows, 0, kBoardRows) : 0;
+  for (int r = 1; r <= rows; ++r) add(TForm1::Shifr(slot, GameBoardLine(f, slot, r)));
+  return out;
 }
 
+// Only a kelvo.sav that does not exist yet may be started afresh: one that cannot be read stops
+// the save, since the games stored in it would be lost.
 bool WriteSaveFile(const TForm1& f, int slot, std::string& error) {
-  SafeFileWriter out(f.DataPath("kelvo.new"), f.DataPath("kelvo.sav"));
-  bool ok = out.Open();
-  for (int i = 1; ok && i <= kSlots; ++i)
-    ok = out.WriteLine(TForm1::Shifr(i, FormatHeaderLine(f.SaveSlots[i], i)));
-  std::string readError;
-  ok = ok && CopyOldBoardLines(f, slot, out, readError);
-  const int rows = slot > 0 ? std::clamp(f.Rows, 0, kBoardRows) : 0;
-  for (int r = 1; ok && r <= rows; ++r)
-    ok = out.WriteLine(TForm1::Shifr(slot, GameBoardLine(f, slot, r)));
-  ok = ok && out.Commit();
-  error = readError.empty() ? out.Error() : readError;
-  return ok;
+  std::string old;
+  FileFailure failure;
+  if (ReadSaveFile(f, old, failure) == FileStatus::Failed ||
+      !f.Plat.ReplaceFile(f.DataPath("kelvo.sav"), f.DataPath("kelvo.new"),
+                          SaveFileText(f, slot, old), failure)) {
+    error = FailureText(failure);
+    return false;
+  }
+  return true;
 }
 
 // Reads the board lines of `slot` into `board`. False when the slot's header does not describe
@@ -162,7 +184,8 @@ void TForm1::SaveGame(int slot) {
   std::string error;
   if (!WriteSaveFile(*this, slot, error)) {
     if (slot > 0) SaveSlots[slot] = before;  // memory keeps matching the file
-    Plat.MessageBox("Не удалось сохранить игру: " + error, "Vortago");
+    const char* what = slot > 0 ? "игру" : "лучшие результаты";
+    Plat.MessageBox(std::string("Не удалось сохранить ") + what + ": " + error, "Vortago");
     return;
   }
   if (slot > 0) SetREJIM(rjPlay);
@@ -173,20 +196,15 @@ bool TForm1::LoadGame(int slot) {
   bool restore = false;
   SavedBoard board;
   std::memcpy(board, Mas, sizeof(board));
-  LineReader in;
-  if (in.Open(DataPath("kelvo.sav"))) {
-    valid = true;
-    std::string line;
-    bool cut = false;
-    for (int i = 1; i <= kSlots; ++i) {
-      if (!in.Next(line, cut)) line.clear();
-      if (!ParseHeaderLine(ReShifr(i, line), i, SaveSlots[i])) valid = false;
-    }
+  std::string text;
+  FileFailure failure;
+  if (ReadSaveFile(*this, text, failure) == FileStatus::Ok) {  // a read error: the empty store
+    LineReader in(text);
+    valid = ReadHeaders(in, SaveSlots);
     if (valid && slot >= 1 && slot <= kSlots && SaveSlots[slot].SavedLevel > 0) {
       restore = ReadSavedBoard(in, slot, SaveSlots[slot], board);
       if (!restore) SaveSlots[slot].SavedLevel = 0;  // incomplete: shown as empty
     }
-    if (in.Failed()) valid = false;
   }
   if (!valid) ResetSlots(*this);
   if (!valid || !restore) return valid;

@@ -1,65 +1,52 @@
-// Text files of the save store: the capped line reader and the write-then-rename writer.
+// Text files of the save store: the capped line reader and the Russian words for file errors.
 #include "save/TextFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <utility>
 
 namespace vortago {
 
 namespace {
 
-constexpr int kTextEnd = 26;
+constexpr char kTextEnd = 26;
 
-// The folder holding `path`, for flushing the rename to disk.
-std::string FolderOf(const std::string& path) {
-  const size_t cut = path.find_last_of('/');
-  if (cut == std::string::npos) return ".";
-  return cut == 0 ? "/" : path.substr(0, cut);
-}
-
-std::string BareName(const std::string& path) {
-  const size_t cut = path.find_last_of('/');
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-bool SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
-  ::close(fd);
-  return ok;
+// The system's reasons the player may meet, in Russian; any other one is shown by its number.
+std::string ReasonText(const std::error_code& reason) {
+  static const std::pair<std::errc, const char*> kReasons[] = {
+      {std::errc::permission_denied, "нет доступа"},
+      {std::errc::operation_not_permitted, "нет доступа"},
+      {std::errc::no_such_file_or_directory, "нет такого файла или папки"},
+      {std::errc::no_space_on_device, "нет места на диске"},
+      {std::errc::read_only_file_system, "диск открыт только для чтения"},
+      {std::errc::is_a_directory, "это папка, а не файл"},
+      {std::errc::not_a_directory, "путь проходит через файл, а не папку"},
+      {std::errc::io_error, "ошибка чтения или записи на диске"},
+      {std::errc::file_too_large, "файл слишком велик"},
+      {std::errc::file_exists, "такой файл уже есть"},
+      {std::errc::filename_too_long, "слишком длинное имя файла"},
+      {std::errc::too_many_files_open, "открыто слишком много файлов"},
+  };
+  for (const auto& [code, text] : kReasons)
+    if (reason == code) return text;
+  return "системная ошибка " + std::to_string(reason.value());
 }
 
 }  // namespace
 
-LineReader::~LineReader() {
-  if (file_ != nullptr) std::fclose(file_);
-}
-
-bool LineReader::Open(const std::string& path) {
-  file_ = std::fopen(path.c_str(), "rb");
-  return file_ != nullptr;
-}
-
 bool LineReader::Next(std::string& line, bool& cut) {
   line.clear();
   cut = false;
-  if (file_ == nullptr || ended_) return false;
+  if (ended_) return false;
   bool any = false;
   for (;;) {
-    const int c = std::getc(file_);
-    if (c == EOF || c == kTextEnd) {
-      if (c == EOF && std::ferror(file_)) failed_ = true;
+    if (pos_ >= text_.size() || text_[pos_] == kTextEnd) {
       ended_ = true;
       break;
     }
+    const char c = text_[pos_++];
     any = true;
     if (c == '\n') break;
     if (line.size() < kMaxLineLength)
-      line.push_back(char(c));
+      line.push_back(c);
     else
       cut = true;
   }
@@ -67,58 +54,10 @@ bool LineReader::Next(std::string& line, bool& cut) {
   return any;
 }
 
-SafeFileWriter::SafeFileWriter(std::string temp, std::string target)
-    : temp_(std::move(temp)), target_(std::move(target)) {}
-
-SafeFileWriter::~SafeFileWriter() {
-  if (!committed_) Discard();
-}
-
-bool SafeFileWriter::Fail(const std::string& what) {
-  error_ = what + ": " + std::strerror(errno);
-  Discard();
-  return false;
-}
-
-bool SafeFileWriter::FailClosed(const std::string& what) {
-  error_ = what + ": " + std::strerror(errno);
-  ::unlink(temp_.c_str());
-  return false;
-}
-
-void SafeFileWriter::Discard() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-    ::unlink(temp_.c_str());
-  }
-}
-
-bool SafeFileWriter::Open() {
-  file_ = std::fopen(temp_.c_str(), "wb");
-  if (file_ == nullptr) return Fail(BareName(temp_));
-  return true;
-}
-
-bool SafeFileWriter::Write(const std::string& data) {
-  if (file_ == nullptr) return false;
-  if (std::fwrite(data.data(), 1, data.size(), file_) != data.size()) return Fail(BareName(temp_));
-  return true;
-}
-
-bool SafeFileWriter::Commit() {
-  if (file_ == nullptr) return false;
-  if (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0) return Fail(BareName(temp_));
-  std::FILE* f = file_;
-  file_ = nullptr;
-  if (std::fclose(f) != 0) return FailClosed(BareName(temp_));
-  if (std::rename(temp_.c_str(), target_.c_str()) != 0) return FailClosed(BareName(target_));
-  committed_ = true;
-  if (!SyncFolder(FolderOf(target_))) {
-    error_ = FolderOf(target_) + ": " + std::strerror(errno);
-    return true;  // the new file is in place; only its durability across a power cut is unsure
-  }
-  return true;
+std::string FailureText(const FileFailure& failure) {
+  const size_t cut = failure.path.find_last_of('/');
+  const std::string name = cut == std::string::npos ? failure.path : failure.path.substr(cut + 1);
+  return name + ": " + ReasonText(failure.reason);
 }
 
 }  // namespace vortago

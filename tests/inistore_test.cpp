@@ -77,6 +77,27 @@ TEST(IniStore, WriteCreatesFolderAndKeepsOtherLines) {
   EXPECT_FALSE(std::filesystem::exists(file + ".new"));
 }
 
+TEST(IniStore, RewriteKeepsTheFilesOwnLineEnds) {
+  TempDir d;
+  const std::string file = d.str() + "registry.ini";
+  WriteAll(file, "[a]\r\nx=1\r\n[keyboard set\\presets]\r\nKey flags=old\r\n");
+  ASSERT_TRUE(IniWriteValue(file, "keyboard set", "presets", "Key flags", "new"));
+  ASSERT_TRUE(IniWriteValue(file, "keyboard set", "presets", "Wave volume", "80"));
+  ASSERT_TRUE(IniWriteValue(file, "b", "c", "y", "2"));
+  EXPECT_EQ(ReadAll(file),
+            "[a]\r\nx=1\r\n[keyboard set\\presets]\r\nKey flags=new\r\nWave volume=80\r\n"
+            "[b\\c]\r\ny=2\r\n");
+}
+
+TEST(IniStore, FileThatCannotBeReadIsNotRewritten) {
+  TempDir d;
+  const std::string file = d.str() + "registry.ini";
+  const std::string huge = "[a]\nx=1\n" + std::string(2 << 20, ';') + "\n";
+  WriteAll(file, huge);
+  EXPECT_FALSE(IniWriteValue(file, "keyboard set", "presets", "Key flags", "new"));
+  EXPECT_EQ(ReadAll(file), huge);
+}
+
 TEST(IniStore, RefusesValuesThatCannotReadBack) {
   TempDir d;
   const std::string file = d.str() + "v.ini";

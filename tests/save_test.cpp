@@ -2,7 +2,9 @@
 // store, restoring a game, limits on written fields, and damaged files that must change nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -345,34 +347,81 @@ TEST_F(SaveFile, FieldsWiderThanTheirWidthsAreLimited) {
   }
 }
 
+// A save that cannot read the old file, or cannot write the new one, leaves kelvo.sav as it was,
+// tells the player why, and keeps the game in the save panel.
 TEST_F(SaveFile, FailedSaveKeepsTheOldFileAndTellsThePlayer) {
   SaveLevel(1, 1, "OLD");
   const std::string old = ReadAll(sav);
   const TSave oldSlot = f.SaveSlots[2];
+  struct Case {
+    FileStep step;
+    const char* file;
+    int error;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {FileStep::Open, "kelvo.sav", EACCES, "kelvo.sav: нет доступа"},
+      {FileStep::Read, "kelvo.sav", EIO, "kelvo.sav: ошибка чтения или записи на диске"},
+      {FileStep::Create, "kelvo.new", EROFS, "kelvo.new: диск открыт только для чтения"},
+      {FileStep::Write, "kelvo.new", ENOSPC, "kelvo.new: нет места на диске"},
+      {FileStep::Sync, "kelvo.new", EIO, "kelvo.new: ошибка чтения или записи на диске"},
+      {FileStep::Rename, "kelvo.sav", EBUSY, "kelvo.sav: системная ошибка 16"},
+  };
+  for (const Case& c : cases) {
+    g.plat.fileFaults = {{c.step, c.file, c.error}};
+    for (int slot : {2, 0}) {
+      f.NewGame(2);
+      f.SetREJIM(rjSave);
+      f.SlotNameEdit = "NEW";
+      const size_t messages = g.plat.messages.size();
+      f.SaveGame(slot);
+      EXPECT_EQ(ReadAll(sav), old) << c.reason;
+      EXPECT_EQ(f.Rejim, rjSave) << c.reason;
+      EXPECT_EQ(f.SaveSlots[2].SlotName, oldSlot.SlotName) << c.reason;
+      EXPECT_FALSE(std::filesystem::exists(g.dir.path / "kelvo.new")) << c.reason;
+      ASSERT_EQ(g.plat.messages.size(), messages + 1) << c.reason;
+      const std::string what = slot > 0 ? "игру" : "лучшие результаты";
+      EXPECT_EQ(g.plat.messages.back().text, "Не удалось сохранить " + what + ": " + c.reason);
+    }
+  }
+  g.plat.fileFaults.clear();
 
-  // kelvo.new cannot be created: a folder stands in its way.
-  std::filesystem::create_directory(g.dir.path / "kelvo.new");
-  f.NewGame(2);
-  f.SetREJIM(rjSave);
-  f.SlotNameEdit = "NEW";
-  const size_t messages = g.plat.messages.size();
-  f.SaveGame(2);
-  EXPECT_EQ(ReadAll(sav), old);
-  EXPECT_EQ(f.Rejim, rjSave);
-  EXPECT_EQ(f.SaveSlots[2].SlotName, oldSlot.SlotName);
-  ASSERT_EQ(g.plat.messages.size(), messages + 1);
-  EXPECT_EQ(g.plat.messages.back().text.rfind("Не удалось сохранить игру: kelvo.new", 0), 0u)
-      << g.plat.messages.back().text;
-  std::filesystem::remove(g.dir.path / "kelvo.new");
-
-  // kelvo.sav cannot be read to carry its other games over, nor be replaced: it is a folder.
+  // A real one: kelvo.sav is a folder, which can neither be read nor replaced.
   std::filesystem::remove(sav);
   std::filesystem::create_directories(g.dir.path / "kelvo.sav" / "inside");
+  const size_t messages = g.plat.messages.size();
   f.SaveGame(2);
   EXPECT_EQ(f.Rejim, rjSave);
-  EXPECT_EQ(g.plat.messages.size(), messages + 2);
+  EXPECT_EQ(g.plat.messages.size(), messages + 1);
   EXPECT_TRUE(std::filesystem::is_directory(sav));
   EXPECT_FALSE(std::filesystem::exists(g.dir.path / "kelvo.new"));
+}
+
+// Only a missing kelvo.sav is started afresh; an unreadable one read at start-up gives the empty
+// store in memory but is never replaced by a save.
+TEST_F(SaveFile, UnreadableFileIsNeverReplaced) {
+  for (int slot = 1; slot <= 10; ++slot) SaveLevel(1, slot, "S" + std::to_string(slot));
+  const std::string full = ReadAll(sav);
+  g.plat.fileFaults = {{FileStep::Open, "kelvo.sav", EACCES}};
+  EXPECT_FALSE(f.LoadGame(0));
+  EXPECT_EQ(f.SaveSlots[4].SlotName, "");
+  SaveLevel(3, 1, "ONLY");
+  EXPECT_EQ(ReadAll(sav), full);
+  g.plat.fileFaults.clear();
+  ASSERT_TRUE(f.LoadGame(0));
+  EXPECT_EQ(f.SaveSlots[10].SlotName, "S10");
+
+  if (::geteuid() != 0) {  // the same with a real permission (root may read anything)
+    ::chmod(sav.c_str(), 0);
+    EXPECT_FALSE(f.LoadGame(0));
+    SaveLevel(3, 1, "ONLY");
+    ::chmod(sav.c_str(), 0644);
+    EXPECT_EQ(ReadAll(sav), full);
+  }
+  std::filesystem::remove(sav);  // no file at all: the save starts one
+  SaveLevel(3, 1, "FIRST");
+  ASSERT_TRUE(f.LoadGame(0));
+  EXPECT_EQ(f.SaveSlots[1].SlotName, "FIRST");
 }
 
 // Damaged files: each must load without a crash and leave the running game as it was.

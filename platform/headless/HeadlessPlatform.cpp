@@ -102,6 +102,32 @@ std::vector<std::string> HeadlessPlatform::ListFiles(const std::string& dir,
   return ListFilesWithExtension(dir, ext);
 }
 
+FileFaultHook HeadlessPlatform::FaultHook() const {
+  return [this](FileStep step, const std::string& path) {
+    const std::string bare = path.substr(path.find_last_of('/') + 1);
+    for (const FileFault& f : fileFaults)
+      if (f.step == step && (f.name.empty() || f.name == bare)) return f.error;
+    return 0;
+  };
+}
+
+FileStatus HeadlessPlatform::ReadFile(const std::string& path, size_t maxBytes, std::string& data,
+                                      FileFailure& failure) {
+  return ReadWholeFile(path, maxBytes, data, failure, FaultHook());
+}
+
+bool HeadlessPlatform::ReplaceFile(const std::string& path, const std::string& temp,
+                                   const std::string& data, FileFailure& failure) {
+  calls.push_back("ReplaceFile " + path);
+  return ReplaceWholeFile(path, temp, data, failure, FaultHook());
+}
+
+bool HeadlessPlatform::CreateNewFile(const std::string& path, const std::string& data,
+                                     FileFailure& failure) {
+  calls.push_back("CreateNewFile " + path);
+  return CreateWholeFile(path, data, failure, FaultHook());
+}
+
 bool HeadlessPlatform::ReadSetting(const std::string& key, const std::string& subkey,
                                    const std::string& name, std::string& value) {
   auto it = settings.find(key + "\\" + subkey + "\\" + name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessAudio.h"
 
@@ -19,6 +20,13 @@ class HeadlessPlatform : public Platform {
   };
   struct Message {
     std::string text, caption;  // UTF-8
+  };
+  // A file step that fails with `error` (an errno value) whenever it acts on a file of that bare
+  // name (empty: any file), e.g. {FileStep::Open, "kelvo.sav", EACCES}.
+  struct FileFault {
+    FileStep step;
+    std::string name;
+    int error;
   };
   struct Tooltip {
     std::string text1251;
@@ -33,7 +41,8 @@ class HeadlessPlatform : public Platform {
   PlatformPoint mouse{-1000, -1000};  // global cursor position
   bool mouseReadable = true;
   uint64_t clockMs = 0;
-  uint64_t seed = 12345;  // what ClockSeed answers
+  uint64_t seed = 12345;              // what ClockSeed answers
+  std::vector<FileFault> fileFaults;  // real files, but these steps fail
 
   // ---- record ----
   std::vector<std::string>
@@ -84,6 +93,12 @@ class HeadlessPlatform : public Platform {
   uint64_t ClockSeed() override;
   AudioSystem& Audio() override;
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& ext) override;
+  FileStatus ReadFile(const std::string& path, size_t maxBytes, std::string& data,
+                      FileFailure& failure) override;
+  bool ReplaceFile(const std::string& path, const std::string& temp, const std::string& data,
+                   FileFailure& failure) override;
+  bool CreateNewFile(const std::string& path, const std::string& data,
+                     FileFailure& failure) override;
   bool ReadSetting(const std::string& key, const std::string& subkey, const std::string& name,
                    std::string& value) override;
   void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
@@ -92,6 +107,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   bool invalidated = false;
+  FileFaultHook FaultHook() const;  // the file steps fail as fileFaults say
 };
 
 }  // namespace vortago

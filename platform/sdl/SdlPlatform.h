@@ -52,6 +52,12 @@ class SdlPlatform : public Platform {
   uint64_t ClockSeed() override;
   AudioSystem& Audio() override;
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& ext) override;
+  FileStatus ReadFile(const std::string& path, size_t maxBytes, std::string& data,
+                      FileFailure& failure) override;
+  bool ReplaceFile(const std::string& path, const std::string& temp, const std::string& data,
+                   FileFailure& failure) override;
+  bool CreateNewFile(const std::string& path, const std::string& data,
+                     FileFailure& failure) override;
   bool ReadSetting(const std::string& key, const std::string& subkey, const std::string& name,
                    std::string& value) override;
   void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,

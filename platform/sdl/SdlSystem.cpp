@@ -1,9 +1,10 @@
-// The SDL2 platform's plain system services: clocks, the file list and the settings store.
+// The SDL2 platform's plain system services: clocks, files, the file list and the settings store.
 #include <SDL.h>
 
 #include <chrono>
 
 #include "platform/FileList.h"
+#include "platform/FileOps.h"
 #include "platform/IniStore.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -19,6 +20,21 @@ uint64_t SdlPlatform::ClockSeed() {
 
 std::vector<std::string> SdlPlatform::ListFiles(const std::string& dir, const std::string& ext) {
   return ListFilesWithExtension(dir, ext);
+}
+
+FileStatus SdlPlatform::ReadFile(const std::string& path, size_t maxBytes, std::string& data,
+                                 FileFailure& failure) {
+  return ReadWholeFile(path, maxBytes, data, failure);
+}
+
+bool SdlPlatform::ReplaceFile(const std::string& path, const std::string& temp,
+                              const std::string& data, FileFailure& failure) {
+  return ReplaceWholeFile(path, temp, data, failure);
+}
+
+bool SdlPlatform::CreateNewFile(const std::string& path, const std::string& data,
+                                FileFailure& failure) {
+  return CreateWholeFile(path, data, failure);
 }
 
 bool SdlPlatform::ReadSetting(const std::string& key, const std::string& subkey,
