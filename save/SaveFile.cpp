@@ -77,13 +77,41 @@ std::string SaveFileText(const TForm1& f, int slot, const std::string& old) {
   return out;
 }
 
+// Copies of damaged files are numbered on: kelvo.sav.bad, kelvo.sav.bad2, ...
+constexpr int kMaxDamagedCopies = 99;
+
+// A kelvo.sav whose header lines fail their checks reads as the empty store, and the save would
+// then write every slot as empty: the other slots' games are still in the old file, so it is
+// kept beside the new one first, under a name not yet taken, and the player is told where.
+bool KeepDamagedFile(const TForm1& f, const std::string& old, std::string& error) {
+  TSave slots[kSlots + 1];
+  LineReader in(old);
+  if (old.empty() || ReadHeaders(in, slots)) return true;
+  FileFailure failure;
+  for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+    const std::string path = f.DataPath("kelvo.sav.bad") + (n > 1 ? std::to_string(n) : "");
+    if (f.Plat.CreateNewFile(path, old, failure)) {
+      f.Plat.MessageBox("Файл сохранённых игр kelvo.sav повреждён. Его копия сохранена как " + path,
+                        "Vortago");
+      return true;
+    }
+    if (failure.reason != std::errc::file_exists) break;
+  }
+  error = FailureText(failure);  // no copy: the damaged file is not replaced
+  return false;
+}
+
 // Only a kelvo.sav that does not exist yet may be started afresh: one that cannot be read stops
 // the save, since the games stored in it would be lost.
 bool WriteSaveFile(const TForm1& f, int slot, std::string& error) {
   std::string old;
   FileFailure failure;
-  if (ReadSaveFile(f, old, failure) == FileStatus::Failed ||
-      !f.Plat.ReplaceFile(f.DataPath("kelvo.sav"), f.DataPath("kelvo.new"),
+  if (ReadSaveFile(f, old, failure) == FileStatus::Failed) {
+    error = FailureText(failure);
+    return false;
+  }
+  if (!KeepDamagedFile(f, old, error)) return false;
+  if (!f.Plat.ReplaceFile(f.DataPath("kelvo.sav"), f.DataPath("kelvo.new"),
                           SaveFileText(f, slot, old), failure)) {
     error = FailureText(failure);
     return false;

@@ -424,6 +424,44 @@ TEST_F(SaveFile, UnreadableFileIsNeverReplaced) {
   EXPECT_EQ(f.SaveSlots[1].SlotName, "FIRST");
 }
 
+// One damaged header line reads as the empty store; the save that follows keeps the damaged file
+// beside the new one, under a name no earlier copy has, and says where once.
+TEST_F(SaveFile, DamagedHeaderFileIsKeptBeforeItIsReplaced) {
+  for (int slot = 1; slot <= 3; ++slot) SaveLevel(slot, slot, "S" + std::to_string(slot));
+  EditLine(4, 5, [](std::string& l) { l.back() = 'x'; });  // line 5's check byte
+  const std::string damaged = ReadAll(sav);
+  ASSERT_FALSE(f.LoadGame(0));
+  const std::string bad = g.dir.str() + "kelvo.sav.bad";
+  const size_t messages = g.plat.messages.size();
+  SaveLevel(4, 4, "NEW");
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(ReadAll(bad), damaged);
+  ASSERT_EQ(g.plat.messages.size(), messages + 1);
+  EXPECT_EQ(g.plat.messages.back().text,
+            "Файл сохранённых игр kelvo.sav повреждён. Его копия сохранена как " + bad);
+  ASSERT_TRUE(f.LoadGame(4));
+  SaveLevel(5, 5, "NEXT");  // the new file is sound: no second copy, no message
+  EXPECT_EQ(g.plat.messages.size(), messages + 1);
+  EXPECT_FALSE(std::filesystem::exists(bad + "2"));
+
+  EditLine(0, 1, [](std::string& l) { l[1] = 'Z'; });  // a best score that is no number
+  const std::string again = ReadAll(sav);
+  f.SaveGame(0);
+  EXPECT_EQ(ReadAll(bad), damaged);  // the earlier copy stays as it was
+  EXPECT_EQ(ReadAll(bad + "2"), again);
+  EXPECT_EQ(g.plat.messages.size(), messages + 2);
+
+  // No copy can be made: the damaged file is not replaced.
+  EditLine(0, 1, [](std::string& l) { l[1] = 'Z'; });
+  const std::string third = ReadAll(sav);
+  g.plat.fileFaults = {{FileStep::Create, "kelvo.sav.bad3", ENOSPC}};
+  f.SaveGame(0);
+  EXPECT_EQ(ReadAll(sav), third);
+  EXPECT_FALSE(std::filesystem::exists(bad + "3"));
+  EXPECT_EQ(g.plat.messages.back().text,
+            "Не удалось сохранить лучшие результаты: kelvo.sav.bad3: нет места на диске");
+}
+
 // Damaged files: each must load without a crash and leave the running game as it was.
 TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
   SaveLevel(9, 3, "GOOD");  // 11 x 8, rows on lines 10..17
