@@ -2,15 +2,13 @@
 // 38 to 40 are the digits of music, sound effects and tile rotation, ended by "}".
 #include <string_view>
 
+#include "app/SettingsNames.h"
 #include "app/Unit1.h"
 
 namespace vortago {
 
 namespace {
 
-constexpr const char* kKey = "keyboard set";
-constexpr const char* kSubkey = "presets";
-constexpr const char* kValueName = "Key flags";
 constexpr size_t kPrefixLength = 37;
 
 // Written when nothing usable was stored; the game never reads these characters back.
@@ -30,7 +28,7 @@ char OptionChar(int32_t v) { return char(uint8_t('0' + v)); }
 void TForm1::ReadSettings() {
   SettingsOpen = true;
   std::string s;
-  if (!Plat.ReadSetting(kKey, kSubkey, kValueName, s)) s.clear();
+  if (!Plat.ReadSetting(kSettingsKey, kSettingsSubkey, kSettingsValue, s)) s.clear();
   SettingsPrefix = s.substr(0, kPrefixLength);
   if (s.size() > kPrefixLength + 1) {
     MusicOn = OptionAt(s, kPrefixLength);
@@ -49,7 +47,7 @@ void TForm1::WriteSettings() {
   value += OptionChar(SoundOn);
   value += OptionChar(RotateOn);
   value += '}';
-  Plat.WriteSetting(kKey, kSubkey, kValueName, value);
+  Plat.WriteSetting(kSettingsKey, kSettingsSubkey, kSettingsValue, value);
 }
 
 }  // namespace vortago

@@ -17,6 +17,7 @@ struct Options {
   int screenH = 768;
   uint64_t seed = 12345;
   std::string script = "-";  // "-": standard input
+  std::string replay;        // a recorded game to replay instead of a script
 };
 
 // The running game and what the driver itself counts.

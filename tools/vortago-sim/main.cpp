@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Recording.h"
+#include "tools/play/Replay.h"
 #include "tools/vortago-sim/Sim.h"
 
 namespace vortago::sim {
@@ -13,6 +15,9 @@ namespace {
 
 void Usage(std::ostream& o) {
   o << "usage: vortago-sim [--data DIR] [--screen WxH] [--seed N] [SCRIPT|-]\n"
+       "       vortago-sim [--data DIR] --replay FILE\n"
+       "With --replay, plays a game recorded with vortago --record FILE (its seed, screen and\n"
+       "start come from the file) and says whether it reached the same state tick for tick.\n"
        "Runs the game on the headless platform (start-up as the program does it), then the\n"
        "script's commands, one per line ('#' starts a comment):\n"
     << CommandHelp()
@@ -48,6 +53,8 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
         std::cerr << "vortago-sim: --seed needs a number\n";
         return false;
       }
+    } else if (a == "--replay" && hasValue) {
+      o.replay = argv[++i];
     } else if (a.size() > 1 && a[0] == '-') {
       std::cerr << "vortago-sim: unknown option " << a << "\n";
       return false;
@@ -68,6 +75,21 @@ void WarnMissingData(const std::string& dataDir) {
   for (const char* name : {"kelvo.pal", "kelvo.spr"})
     if (!std::filesystem::exists(dataDir + name))
       std::cerr << "vortago-sim: warning: " << dataDir + name << " not found; pictures missing\n";
+}
+
+// Replays a recorded game; 0 when it is the same game to the end, 1 when not, 2 when the file
+// cannot be read.
+int RunReplay(const Options& o) {
+  std::ifstream in(o.replay, std::ios::binary);
+  Recording r;
+  std::string error;
+  if (!in || !ReadRecording(in, r, error)) {
+    std::cerr << "vortago-sim: " << o.replay << ": " << (in ? error : "cannot be read") << "\n";
+    return 2;
+  }
+  const ReplayResult result = play::ReplayHeadless(r, DataDirOf(o.dataDir));
+  std::cout << result.Summary() << "\n";
+  return result.matched && result.finished ? 0 : 1;
 }
 
 int RunScript(Sim& sim, std::istream& in) {
@@ -110,6 +132,7 @@ int main(int argc, char** argv) {
     Usage(std::cout);
     return 0;
   }
+  if (!opts.replay.empty()) return RunReplay(opts);
   std::ifstream file;
   if (opts.script != "-") {
     file.open(opts.script);
