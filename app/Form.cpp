@@ -78,7 +78,6 @@ void TForm1::FormCreate() {
   WinW = 800;
   WinH = 610;
   ProgramDir = PATH(ProgramPath);
-  MediaWait = true;  // consumed by the first open of a piece of music
   CreatePictures(*this);
   // The hand cursor comes with the platform (CursorShape::Hand).
   ResetGlobals(*this);

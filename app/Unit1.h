@@ -164,10 +164,6 @@ class TForm1 : public PlatformEvents, public TGameState {
   void CreateWinRGN();
   bool WMNCHitTest(int screenX, int screenY);  // true = caption (drag the window)
   int GetInd(int X, int Y) const;
-  static int IIF(bool flag, int a, int b) { return flag ? a : b; }
-  static std::string IIFs(bool flag, const std::string& a, const std::string& b) {
-    return flag ? a : b;
-  }
   static std::string PADR(const std::string& s, int n, char c);
   static int Sign(int d);
   static std::string PATH(const std::string& s);
@@ -348,7 +344,6 @@ class TForm1 : public PlatformEvents, public TGameState {
   std::string SlotNameEdit;
 
   // sound effects
-  bool WaveMixer = false;  // the mixer object exists
   int32_t Waves[16] = {};
   uint8_t SoundBusy[kSoundCount] = {};
   bool MixerOpen = false;
@@ -357,7 +352,6 @@ class TForm1 : public PlatformEvents, public TGameState {
   int32_t MidiVolume = 0;
 
   // background music
-  bool MediaWait = false;                // the wait flag of the next media command
   std::vector<std::string> FileListBox;  // bare names of the *.mid files in ProgramDir
 };
 

@@ -107,8 +107,6 @@ class Platform {
 
   // timer
   virtual void SetTimerEnabled(bool on) = 0;
-  virtual bool TimerEnabled() = 0;
-  virtual uint64_t NowMs() = 0;      // a monotonic millisecond clock
   virtual uint64_t ClockSeed() = 0;  // the wall clock, to seed the random generator once
 
   // sound and music

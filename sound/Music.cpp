@@ -23,7 +23,6 @@ void TForm1::PlayNewMidi() {
     MusicOn = 0;
     return;
   }
-  MediaWait = false;
   audio.MusicPlay();
   if (audio.MusicError() > 0) MusicOn = 0;
 }

@@ -31,7 +31,6 @@ int32_t VolumeToSlider(uint32_t r) {
 void TForm1::OpenWaveMix() {
   MixerFailed = true;
   AudioSystem& audio = Plat.Audio();
-  WaveMixer = true;
   std::string error;
   if (!audio.OpenMixer(error)) {
     Plat.MessageBox(error, kErrorCaption);

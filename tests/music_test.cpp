@@ -29,9 +29,7 @@ struct MusicFixture : ::testing::Test {
 
 TEST_F(MusicFixture, OneFilePlaysOverAndOver) {
   Touch(dir.path / "tune.mid");
-  form.MediaWait = true;
   form.PlayNewMidi();
-  EXPECT_FALSE(form.MediaWait);
   for (int round = 0; round < 3; ++round) {
     Poll();  // still playing: nothing new
     audio.FinishMusic();

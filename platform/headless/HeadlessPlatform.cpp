@@ -92,8 +92,6 @@ void HeadlessPlatform::SetTimerEnabled(bool on) {
   timerEnabled = on;
   calls.push_back(on ? "TimerOn" : "TimerOff");
 }
-bool HeadlessPlatform::TimerEnabled() { return timerEnabled; }
-uint64_t HeadlessPlatform::NowMs() { return clockMs; }
 uint64_t HeadlessPlatform::ClockSeed() { return seed; }
 AudioSystem& HeadlessPlatform::Audio() { return audio; }
 

@@ -111,7 +111,6 @@ void SdlAudio::ChooseSoundFont() {
   if (EnvSet("SDL_SOUNDFONTS") || EnvSet("TIMIDITY_CFG")) return;  // the user's own choice
   for (const char* path : kSoundFonts)
     if (FileExists(path)) {
-      FSoundFont = path;
       Mix_SetSoundFonts(path);
       return;
     }

@@ -24,7 +24,6 @@ class SdlAudio : public AudioSystem {
   // Closes the mixer and the audio subsystem (at exit). Safe to call more than once.
   void Shutdown();
   // The soundfont handed to the MIDI decoder, empty when the user's own setting is used.
-  const std::string& SoundFont() const { return FSoundFont; }
 
   int WaveOutDevices() override;
   int MidiOutDevices() override;
@@ -59,7 +58,6 @@ class SdlAudio : public AudioSystem {
   bool FMidiChecked = false;
   bool FMidiInit = false;
   bool FSoundFontChosen = false;
-  std::string FSoundFont;
   std::string FDeviceError;
   Mix_Chunk* FChunks[kSlots] = {};
   _Mix_Music* FMusic = nullptr;

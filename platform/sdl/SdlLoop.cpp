@@ -32,7 +32,6 @@ bool ToButton(uint8_t sdlButton, MouseButton& button) {
 }  // namespace
 
 void SdlPlatform::SetTimerEnabled(bool on) { timerOn = on; }
-bool SdlPlatform::TimerEnabled() { return timerOn; }
 
 void SdlPlatform::Run(PlatformEvents& events) {
   running = &events;
@@ -41,9 +40,9 @@ void SdlPlatform::Run(PlatformEvents& events) {
     SDL_ShowWindow(window);
     SDL_SetWindowPosition(window, bounds.left, bounds.top);
   }
-  uint64_t next = NowMs() + kTickMs;
+  uint64_t next = SDL_GetTicks64() + kTickMs;
   while (!closeRequested) {
-    const uint64_t now = NowMs();
+    const uint64_t now = SDL_GetTicks64();
     if (now >= next) {
       next = now - next > kMaxLagMs ? now + kTickMs : next + kTickMs;
       if (timerOn) events.OnTimer();

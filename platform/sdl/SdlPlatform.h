@@ -29,7 +29,6 @@ class SdlPlatform : public Platform {
   // message when there is no display.
   bool Init(const std::string& caption, std::string& error);
   // Whether the window's shape is really cut out (false on the rectangular fallback).
-  bool Shaped() const { return shaped; }
 
   int ScreenWidth() override;
   int ScreenHeight() override;
@@ -47,8 +46,6 @@ class SdlPlatform : public Platform {
                const uint32_t* palette) override;
   bool GetCursorPos(PlatformPoint& p) override;
   void SetTimerEnabled(bool on) override;
-  bool TimerEnabled() override;
-  uint64_t NowMs() override;
   uint64_t ClockSeed() override;
   AudioSystem& Audio() override;
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& ext) override;

@@ -10,8 +10,6 @@
 
 namespace vortago {
 
-uint64_t SdlPlatform::NowMs() { return SDL_GetTicks64(); }
-
 uint64_t SdlPlatform::ClockSeed() {
   return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
                       std::chrono::system_clock::now().time_since_epoch())
