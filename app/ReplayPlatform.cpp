@@ -59,8 +59,6 @@ bool ReplayPlatform::GetCursorPos(PlatformPoint& p) {
 }
 
 void ReplayPlatform::SetTimerEnabled(bool on) { real_.SetTimerEnabled(on); }
-bool ReplayPlatform::TimerEnabled() { return real_.TimerEnabled(); }
-uint64_t ReplayPlatform::NowMs() { return real_.NowMs(); }
 uint64_t ReplayPlatform::ClockSeed() { return seed_; }
 AudioSystem& ReplayPlatform::Audio() { return replay_ ? audio_ : real_.Audio(); }
 

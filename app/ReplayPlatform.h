@@ -40,8 +40,6 @@ class ReplayPlatform : public Platform {
                const uint32_t* palette) override;
   bool GetCursorPos(PlatformPoint& p) override;
   void SetTimerEnabled(bool on) override;
-  bool TimerEnabled() override;
-  uint64_t NowMs() override;
   uint64_t ClockSeed() override;
   AudioSystem& Audio() override;
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& ext) override;
