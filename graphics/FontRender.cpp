@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "graphics/Bitmap.h"
 
@@ -22,27 +23,69 @@ constexpr double kDpi = 96.0;
 // Anti-aliased glyphs, resolved against the palette by the canvas; monochrome when false.
 constexpr bool kAntiAlias = true;
 
-// The font file of a weight, through our own fontconfig configuration (the library's global one
-// is never freed, ours goes with the cache).
-std::string FontFile(FcConfig* config, bool bold, int& index) {
+// The faces we look for, best first. The layout's texts were placed for a face as narrow as
+// Liberation Sans (the metrics of the most common Windows face; Arimo has the same); DejaVu Sans
+// is wider and only a fallback; the last entry takes whatever sans-serif face there is.
+struct FaceChoice {
+  const char* request;
+  std::vector<std::string> accepted;  // families a match may have; empty = any
+};
+
+const std::vector<FaceChoice>& FaceChoices() {
+  static const std::vector<FaceChoice> choices = {
+      {"Liberation Sans", {"Liberation Sans", "Arimo"}},
+      {"DejaVu Sans", {"DejaVu Sans"}},
+      {"sans-serif", {}},
+  };
+  return choices;
+}
+
+bool HasFamily(FcPattern* match, const std::vector<std::string>& accepted) {
+  if (accepted.empty()) return true;
+  FcChar8* family = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+    for (const std::string& a : accepted)
+      if (a == reinterpret_cast<const char*>(family)) return true;
+  return false;
+}
+
+// The font file fontconfig matches for one choice and weight; empty when the match is some other
+// family (fontconfig always answers with something).
+std::string MatchFile(FcConfig* config, const FaceChoice& choice, bool bold, int& index,
+                      std::string& family) {
   std::string path;
-  index = 0;
-  if (!config) return path;
-  FcPattern* pattern = FcNameParse(
-      reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans:regular"));
+  const std::string name = std::string(choice.request) + (bold ? ":bold" : ":regular");
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
   if (!pattern) return path;
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+    FcChar8* first = nullptr;
+    if (HasFamily(match, choice.accepted) &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
       path = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      if (FcPatternGetString(match, FC_FAMILY, 0, &first) == FcResultMatch && first)
+        family = reinterpret_cast<const char*>(first);
+    }
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
   return path;
+}
+
+// The font file of a weight, through our own fontconfig configuration (the library's global one
+// is never freed, ours goes with the cache): the first face of the choices that is installed.
+std::string FontFile(FcConfig* config, bool bold, int& index, std::string& family) {
+  index = 0;
+  if (!config) return {};
+  for (const FaceChoice& choice : FaceChoices()) {
+    std::string path = MatchFile(config, choice, bold, index, family);
+    if (!path.empty()) return path;
+  }
+  return {};
 }
 
 // The process-wide FreeType library and the faces opened from it, one per weight and size.
@@ -74,6 +117,11 @@ class TFontCache {
     return it->second.second ? it->second.first.get() : nullptr;
   }
 
+  const std::string& Family() {
+    Find(9, true);  // a face is looked up on first use
+    return FFamily;
+  }
+
   FT_Face FaceOf(const TSizedFont& font) {
     for (auto& [key, entry] : FFonts)
       if (entry.first.get() == &font) return entry.second;
@@ -87,7 +135,7 @@ class TFontCache {
     TEntry entry{std::make_unique<TSizedFont>(), nullptr};
     if (!FLibrary || points <= 0) return entry;
     int index = 0;
-    const std::string path = FontFile(FConfig, bold, index);
+    const std::string path = FontFile(FConfig, bold, index, FFamily);
     FT_Face face = nullptr;
     if (path.empty() || FT_New_Face(FLibrary, path.c_str(), index, &face) != 0) return entry;
     if (FT_Set_Char_Size(face, 0, FT_F26Dot6(points) * 64, FT_UInt(kDpi), FT_UInt(kDpi)) != 0 ||
@@ -105,6 +153,7 @@ class TFontCache {
 
   FcConfig* FConfig = nullptr;
   FT_Library FLibrary = nullptr;
+  std::string FFamily;  // of the face found last
   std::map<std::pair<int, bool>, TEntry> FFonts;
 };
 
@@ -145,6 +194,8 @@ std::unique_ptr<TGlyph> Render(FT_Face face, uint8_t byte1251) {
 }  // namespace
 
 TSizedFont* FindFont(int points, bool bold) { return Cache().Find(points, bold); }
+
+const std::string& FontFamily() { return Cache().Family(); }
 
 const TGlyph& GlyphOf(TSizedFont& font, uint8_t byte1251) {
   auto& slot = font.Glyphs[byte1251];

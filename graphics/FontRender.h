@@ -1,10 +1,12 @@
-// The font renderer behind the canvas text: DejaVu Sans (and its bold face) found with fontconfig,
-// rendered with FreeType at 96 DPI, glyphs cached per face, size and Windows-1251 character.
+// The font renderer behind the canvas text: Liberation Sans (DejaVu Sans when it is missing) and
+// its bold face found with fontconfig, rendered with FreeType at 96 DPI, glyphs cached per face,
+// size and Windows-1251 character.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vortago {
@@ -29,6 +31,8 @@ struct TSizedFont {
 // The font of a size (points at 96 DPI) and weight; null when no font can be found or the size is
 // not positive. The pointer stays valid for the program's life.
 TSizedFont* FindFont(int points, bool bold);
+// The family of the face in use ("Liberation Sans"); empty when no font can be found.
+const std::string& FontFamily();
 // The glyph of a Windows-1251 byte (never null for a font FindFont answered).
 const TGlyph& GlyphOf(TSizedFont& font, uint8_t byte1251);
 

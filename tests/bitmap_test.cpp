@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "graphics/FontRender.h"
+
 namespace vortago {
 namespace {
 
@@ -219,13 +221,26 @@ TEST(Cp1251, ConvertsRussianAndReplacesWhatTheCodePageLacks) {
   EXPECT_EQ(Utf8ToCp1251("x\xFFy\xD0"), "x?y?");  // malformed UTF-8
 }
 
+// Line heights of 7..16 pt at 96 DPI, by face: both give a 14-pixel "A" first at 9 pt.
 TEST(CanvasText, LineHeightsAtNinetySixDpi) {
+  const struct {
+    const char* family;
+    int heights[10];
+  } faces[] = {
+      {"Liberation Sans", {11, 12, 14, 15, 17, 18, 20, 21, 23, 24}},
+      {"Arimo", {11, 12, 14, 15, 17, 18, 20, 21, 23, 24}},
+      {"DejaVu Sans", {11, 13, 14, 16, 18, 19, 21, 22, 24, 25}},
+  };
   auto b = MakeBitmap(10, 10);
-  const int want[] = {11, 13, 14, 16, 18, 19, 21, 22, 24, 25};
-  for (int pt = 7; pt <= 16; ++pt) {
-    b->Canvas().Font.Size = pt;
-    EXPECT_EQ(b->Canvas().TextHeight("Ag"), want[pt - 7]) << pt << " pt";
+  for (const auto& face : faces) {
+    if (FontFamily() != face.family) continue;
+    for (int pt = 7; pt <= 16; ++pt) {
+      b->Canvas().Font.Size = pt;
+      EXPECT_EQ(b->Canvas().TextHeight("Ag"), face.heights[pt - 7]) << face.family << " " << pt;
+    }
+    return;
   }
+  GTEST_SKIP() << "no heights known for the face \"" << FontFamily() << "\"";
 }
 
 TEST(CanvasText, WidthsAddUpAndBoldIsWider) {

@@ -124,8 +124,10 @@ TEST_F(PanelsTest, SaveRowsAreBoxesAndTheSelectedOneShowsTheCaret) {
   const int y = 190 + 25 * 2;
   EXPECT_EQ(Pixel(321, y + 1), Shown(form.TileColorB));
   EXPECT_EQ(Pixel(479, y + 19), Shown(form.TileColorB));
-  EXPECT_GT(CountColour(form.TileColorA, 350, y, 370, y + 20), 0);  // "_" alone
-  EXPECT_EQ(CountColour(form.TileColorA, 350, y + 25, 370, y + 45), 0);
+  // "_" alone (a thin line that may be blended into the box's colour), and nothing in the next row
+  const int box = 20 * 20;
+  EXPECT_LT(CountColour(form.TileColorB, 350, y, 370, y + 20), box);
+  EXPECT_EQ(CountColour(form.TileColorB, 350, y + 25, 370, y + 45), box);
 }
 
 TEST_F(PanelsTest, MessageWindowTextIsCentredForItsMode) {
