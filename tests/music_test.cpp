@@ -2,6 +2,7 @@
 // music switched off silently when nothing can be played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "TestSupport.h"
@@ -124,6 +125,21 @@ TEST(MusicInGame, TheTickStartsTheNextPieceWhenOneEnds) {
   g.Ticks(10);
   EXPECT_EQ(g.plat.audio.musicOpened, std::vector<std::string>(2, g.dir.str() + "tune.mid"));
   EXPECT_EQ(g.plat.audio.musicMode, Mode::Playing);
+}
+
+// The build writes its own pieces next to the program: the game started from there finds them all.
+TEST(MusicInGame, TheBuildsPiecesNextToTheProgramAreTheMusicList) {
+  GameFixture g;
+  TForm1 form{g.plat, std::string(VORTAGO_PROGRAM_DIR) + "vortago", g.dir.str()};
+  form.FormCreate();
+  std::vector<std::string> found = form.FileListBox;
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"evening-detour.mid", "flag-chase.mid",
+                                             "fuel-stop-shuffle.mid", "sunny-highway.mid"}));
+  ASSERT_EQ(g.plat.audio.musicOpened.size(), 1u);
+  EXPECT_EQ(g.plat.audio.musicOpened[0].rfind(VORTAGO_PROGRAM_DIR, 0), 0u);
+  EXPECT_EQ(form.MusicOn, 1);
+  form.FormDestroy();
 }
 
 }  // namespace
