@@ -292,67 +292,79 @@ class TForm1 : public PlatformEvents, public TGameState {
   const TGameState& State() const { return *this; }
 
   // ================= state =================
-  Platform& Plat;
-  std::string ProgramPath;
-  std::string DataDir;
+  // Each member: its unit and range, and who changes it. The rules' own state is TGameState.
+  Platform& Plat;           // the system the window runs on (SDL or headless); fixed at creation
+  std::string ProgramPath;  // the program file's full path, as the entry found it; fixed
+  std::string DataDir;      // folder of kelvo.pal/.spr/.sav ending with '/', "" = current; fixed
 
   // window and shell
-  std::unique_ptr<TDrawSurface> Surface;
-  std::unique_ptr<TDrawSurface> TileStrip;
-  std::unique_ptr<TSprite> SpriteSheet;
-  bool HintWindow = false;  // the tooltip is up
-  int32_t WinW = 800;
-  int32_t WinH = 610;
-  std::string ProgramDir;
-  int32_t FontSize = 9;
-  TMenuRect MenuRect[kMenuItems + 1];  // 1..11
-  TColor TileColorA = 0;
-  TColor TileColorB = 0;
-  TColor GreyColor = RGB(65, 65, 65);
-  bool Created = false;  // FormCreate has run
-  bool Destroyed = false;
+  std::unique_ptr<TDrawSurface> Surface;    // the window's off-screen picture, at least 800 x 610;
+                                            // made by FormCreate, freed by FormDestroy
+  std::unique_ptr<TDrawSurface> TileStrip;  // 800 x 80: the plain tile and the nine framed roads,
+                                            // composed once by FormCreate
+  std::unique_ptr<TSprite> SpriteSheet;     // every picture of kelvo.spr; loaded by FormCreate
+  bool HintWindow = false;                  // the tooltip is up; set and cleared by the hover step
+  int32_t WinW = 800;                       // window width in pixels; SetNewSize, from Cols
+  int32_t WinH = 610;                       // window height in pixels; SetNewSize, from Rows
+  std::string ProgramDir;                   // the program's folder ending with '/': the music
+  int32_t FontSize = 9;                     // base font size in points, 7..16; SetFSize at start-up
+  TMenuRect MenuRect[kMenuItems + 1];       // 1..11: items' hit rectangles, window pixels;
+                                            // laid out by SetNewSize
+  TColor TileColorA = 0;               // tile strip pixel (0, 0): highlights; set once at start-up
+  TColor TileColorB = 0;               // tile strip pixel (48, 23): the shadow of shadowed texts
+  TColor GreyColor = RGB(65, 65, 65);  // the menu buttons' face; fixed
+  bool Created = false;                // FormCreate has run to its end
+  bool Destroyed = false;              // FormDestroy has run; later events are dropped
 
   // modes
-  TRejim Rejim = rjPlay;
-  TRejim PrevRejim = rjPlay;
+  TRejim Rejim = rjPlay;      // the current mode; changed only by SetREJIM
+  TRejim PrevRejim = rjPlay;  // where Esc returns: rjPlay, rjIdle or rjAbout; set by SetREJIM
 
   // settings
-  int32_t MusicOn = 1;
-  int32_t SoundOn = 1;
-  std::string SettingsPrefix;
-  bool SettingsOpen = false;  // the registry object exists
+  int32_t MusicOn = 1;         // 1 = background music on, other digits off; the settings panel,
+                               // and a piece that cannot play switches it off
+  int32_t SoundOn = 1;         // 1 = sound effects on, other digits off; the settings panel, and
+                               // 0 while the mixer is not open
+  std::string SettingsPrefix;  // the first 37 characters of the stored value, written back as read
+  bool SettingsOpen = false;   // the settings were read, so they are written at the end
 
   // score and best results
-  int32_t NewRecordRow = 1;
-  std::string PlayerName;  // Windows-1251
+  int32_t NewRecordRow = 1;  // best-results row 1..10 a new result goes into; SetScore
+  std::string PlayerName;    // the name typed for a best result, Windows-1251, up to 8 characters;
+                             // typed in rjRecordEntry, kept with a saved game
 
   // menu bar
-  int32_t MenuState[kMenuItems + 1] = {};  // 1..11
-  int32_t HintItem = 0;
-  int32_t HintTimer = 0;
+  int32_t MenuState[kMenuItems + 1] = {};  // 1..11: msDisabled..msPressed; SetREJIM, the tick
+                                           // (Save), the mouse handlers and the hover step
+  int32_t HintItem = 0;                    // the item last hovered, 0..11; the hover step
+  int32_t HintTimer = 0;     // ticks since a tooltip item was entered, 0 = idle; the hover step
   int32_t CursorShown = -1;  // the CursorShape last set; -1 = none yet
 
   // help text
-  std::string HelpText;
-  std::vector<THelp> HelpList;  // the placed words; the last record is the end marker
-  int32_t HelpLines = 0;
-  int32_t HelpTop = 0;
+  std::string HelpText;         // the help text's rows joined, Windows-1251; built at start-up
+  std::vector<THelp> HelpList;  // the placed words; the last record is the end marker; built at
+                                // start-up by CreateListHelp
+  int32_t HelpLines = 0;        // lines of the placed help text; CreateListHelp
+  int32_t HelpTop = 0;          // help lines scrolled away, 0 up; the keys and arrows of rjHelp
 
   // save file
-  TSave SaveSlots[11];  // 1..10
-  int32_t SelSlot = 1;
-  std::string SlotNameEdit;
+  TSave SaveSlots[11];       // 1..10: the slots, whose records also hold the best-results rows;
+                             // read at start-up, written by SaveGame and SetNewSCORE
+  int32_t SelSlot = 1;       // the selected row 1..10 of the save and load panels (one for both)
+  std::string SlotNameEdit;  // the slot name typed in rjSave, up to 8 characters (space, digits,
+                             // capitals); set from the slot on entering rjSave and moving the row
 
   // sound effects
-  int32_t Waves[16] = {};
-  uint8_t SoundBusy[kSoundCount] = {};
-  bool MixerOpen = false;
-  bool MixerFailed = false;
-  int32_t WaveVolume = 0;
-  int32_t MidiVolume = 0;
+  int32_t Waves[16] = {};               // wave handle of sound n in 0..8; OpenWaveMix
+  uint8_t SoundBusy[kSoundCount] = {};  // 1 while sound n plays: PlayNewWav sets, MMWomDone clears
+  bool MixerOpen = false;    // the mixer and all nine sounds are open; OpenWaveMix, at most once
+  bool MixerFailed = false;  // the last try to open the mixer failed: sound stays off this run
+  int32_t WaveVolume = 0;    // effects slider position, pixels 0..160; system volume, the slider
+  int32_t MidiVolume = 0;    // music slider position, pixels 0..160; system volume, the slider
 
   // background music
-  std::vector<std::string> FileListBox;  // bare names of the *.mid files in ProgramDir
+  std::vector<std::string> FileListBox;  // bare names of the *.mid files in ProgramDir; listed by
+                                         // the first PlayNewMidi
 };
 
 }  // namespace vortago
