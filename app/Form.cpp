@@ -88,6 +88,8 @@ void TForm1::FormCreate() {
   SeedRandom(Plat.ClockSeed());
   PlayNewMidi();  // lists the *.mid files of ProgramDir and starts one
   ReadSettings();
+  // The game ships its own music: a player who switched it off must not hear the first piece.
+  if (MusicOn != 1) StopMusic();
   SetREJIM(rjIdle);
   NewGame(0);  // level 1 behind the about panel; sizes and shapes the window, starts the timer
   StartSound(*this);

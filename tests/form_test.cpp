@@ -178,13 +178,22 @@ TEST(FormCreate, BuildsLevelOneBehindTheAboutPanel) {
   EXPECT_EQ(form.SoundOn, 1);
 }
 
-TEST(FormCreate, FirstPieceOfMusicStartsBeforeTheSettingsAreRead) {
-  GameFixture g;
-  std::ofstream(g.dir.path / "tune.mid") << "MThd";
-  g.plat.settings["keyboard set\\presets\\Key flags"] = "{Vortago key presets: arrows, mouse; 011}";
-  TForm1& form = g.Create();
-  EXPECT_EQ(g.plat.audio.musicOpened, (std::vector<std::string>{g.dir.str() + "tune.mid"}));
-  EXPECT_EQ(form.MusicOn, 0);  // the stored setting governs the next piece
+TEST(FormCreate, FirstPieceOfMusicStartsBeforeTheSettingsAreReadAndStopsWhenMusicIsOff) {
+  struct Case {
+    const char* stored;  // the settings' last three digits: music, sound, rotation
+    int music;
+    int stops;
+  };
+  for (Case c : {Case{"111", 1, 0}, Case{"011", 0, 1}, Case{"711", 7, 1}}) {
+    GameFixture g;
+    std::ofstream(g.dir.path / "tune.mid") << "MThd";
+    g.plat.settings["keyboard set\\presets\\Key flags"] =
+        std::string("{Vortago key presets: arrows, mouse; ") + c.stored + "}";
+    TForm1& form = g.Create();
+    EXPECT_EQ(g.plat.audio.musicOpened, (std::vector<std::string>{g.dir.str() + "tune.mid"}));
+    EXPECT_EQ(form.MusicOn, c.music) << c.stored;  // the stored setting governs the next piece
+    EXPECT_EQ(g.plat.audio.musicStops, c.stops) << c.stored;
+  }
 }
 
 TEST(FormCreate, TheBoardFollowsTheClockSeed) {
