@@ -1,4 +1,5 @@
-# Thin wrapper over CMake: `make run` starts the game, `make test` runs every test.
+# Thin wrapper over CMake: `make run` starts the game, `make test` runs every test, `make unit`
+# the unit tests alone.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -12,7 +13,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DVORTAGO_WERROR=ON
 endif
 
-.PHONY: all deps build run test unit-asan bench fuzz fuzz-short clean
+.PHONY: all deps build run test unit unit-asan bench fuzz fuzz-short clean
 
 all: build
 
@@ -32,6 +33,10 @@ test: build
 	cd $(BUILD) && VORTAGO_KILL_TRIALS=$(KILL_TRIALS) ctest --output-on-failure -j $(JOBS)
 	$(MAKE) unit-asan
 	$(MAKE) fuzz-short
+
+# The unit tests alone: a few seconds, for the edit-build-test loop.
+unit: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 LSAN_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 

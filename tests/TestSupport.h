@@ -15,6 +15,13 @@
 
 namespace vortago::test {
 
+// Parameterised cases are named by their Name() in the test listing: give the case type a Name()
+// and a PrintTo that writes it, so that failures print the name instead of the case's bytes.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& p) {
+  return p.param.Name();
+}
+
 // A temporary folder, removed with the object.
 struct TempDir {
   std::filesystem::path path;

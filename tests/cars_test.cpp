@@ -11,6 +11,7 @@
 #include "game/Tables.h"
 
 using namespace vortago;
+using vortago::test::CaseName;
 using vortago::test::GameFixture;
 
 namespace {
@@ -78,12 +79,6 @@ class CarTest : public ::testing::Test {
 };
 
 // Two columns, three rows; (1, 1) a straight road, the empty place at (2, 2).
-// The name of a case in the test listing.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& p) {
-  return p.param.name;
-}
-
 const std::vector<std::string> kSmall = {"8225", "3103", "3116"};
 
 }  // namespace
@@ -133,7 +128,9 @@ struct CrashCase {
   int n, x, y, in, out;     // the car one step before the end of its tile
   int endX, endY, endStep;  // where it is left
   int endIn;
+  std::string Name() const { return name; }
 };
+void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.name; }
 
 class CarCrash : public CarTest, public ::testing::WithParamInterface<CrashCase> {};
 
@@ -204,7 +201,9 @@ struct PickupCase {
   bool taken;
   int popup;
   int sound;
+  std::string Name() const { return name; }
 };
+void PrintTo(const PickupCase& c, std::ostream* os) { *os << c.name; }
 
 class CarPickup : public CarTest, public ::testing::WithParamInterface<PickupCase> {};
 
@@ -408,7 +407,9 @@ struct HomeCase {
   int level, n, flags1, flags2;
   TRejim mode;
   bool parked;
+  std::string Name() const { return name; }
 };
+void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.name; }
 
 class CarHome : public CarTest, public ::testing::WithParamInterface<HomeCase> {};
 

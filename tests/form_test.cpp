@@ -8,6 +8,7 @@
 #include "tests/TestSupport.h"
 
 using namespace vortago;
+using vortago::test::CaseName;
 using vortago::test::GameFixture;
 
 namespace {
@@ -15,7 +16,12 @@ namespace {
 struct SizeCase {
   int screenW, screenH, cols, rows;
   int winW, winH, left, top, cutCols, cutRows;
+  std::string Name() const {
+    return "Screen" + std::to_string(screenW) + "x" + std::to_string(screenH) + "Board" +
+           std::to_string(cols) + "x" + std::to_string(rows);
+  }
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.Name(); }
 
 class WindowSize : public testing::TestWithParam<SizeCase> {};
 
@@ -49,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{780, 588, 8, 6, 800, 608, -10, 0, 8, 6},
         // 21 pixels narrower: cut; the left edge rounds towards zero
         SizeCase{779, 587, 8, 6, 779, 597, 0, 0, 7, 5},
-        SizeCase{781, 768, 8, 6, 800, 608, -9, 80, 8, 6}));
+        SizeCase{781, 768, 8, 6, 800, 608, -9, 80, 8, 6}),
+    CaseName<SizeCase>);
 
 TEST(MenuLayout, ElevenItemsAroundTheBottomAndTheTopRightCorner) {
   HeadlessPlatform plat(1024, 768);

@@ -12,6 +12,7 @@
 #include "game/Tables.h"
 
 using namespace vortago;
+using vortago::test::CaseName;
 using vortago::test::GameFixture;
 
 namespace {
@@ -87,7 +88,9 @@ struct RecipeCase {
   int level, cols, rows;
   std::array<int, 9> roads;  // kinds 2..10
   int plain;
+  std::string Name() const { return "Level" + std::to_string(level); }
 };
+void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.Name(); }
 
 class LevelRecipe : public ::testing::TestWithParam<RecipeCase> {};
 
@@ -114,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, LevelRecipe,
     ::testing::Values(RecipeCase{1, 8, 6, {5, 5, 6, 4, 4, 4, 4, 6, 6}, 4},       // 44 of 48 cells
                       RecipeCase{16, 10, 7, {0, 0, 32, 0, 0, 0, 0, 18, 18}, 2},  // 31.5 -> 32
-                      RecipeCase{2, 8, 6, {7, 7, 5, 4, 4, 4, 4, 5, 5}, 3}));     // 7.2, 4.8, 3.84
+                      RecipeCase{2, 8, 6, {7, 7, 5, 4, 4, 4, 4, 5, 5}, 3}),      // 7.2, 4.8, 3.84
+    CaseName<RecipeCase>);
 
 TEST(CreateMas, FullLevel5HasNoRoomLeftSoEightRoadsBecomePlain) {
   GameFixture g;
@@ -317,7 +321,12 @@ TEST(CreateMas, SameSeedSameBoard) {
 // Boards cut down by a small screen lack room; generation ends and skips what cannot be placed.
 struct SmallBoard {
   int level, cols, rows;
+  std::string Name() const {
+    return "Level" + std::to_string(level) + "On" + std::to_string(cols) + "x" +
+           std::to_string(rows);
+  }
 };
+void PrintTo(const SmallBoard& c, std::ostream* os) { *os << c.Name(); }
 
 class CutDownBoard : public ::testing::TestWithParam<SmallBoard> {};
 
@@ -345,7 +354,8 @@ TEST_P(CutDownBoard, GenerationEndsWithOneEmptyPlace) {
 INSTANTIATE_TEST_SUITE_P(Sizes, CutDownBoard,
                          ::testing::Values(SmallBoard{4, 8, 5}, SmallBoard{20, 3, 3},
                                            SmallBoard{6, 2, 2}, SmallBoard{9, 1, 1},
-                                           SmallBoard{12, 8, 6}));
+                                           SmallBoard{12, 8, 6}),
+                         CaseName<SmallBoard>);
 
 TEST(NewGame, LevelZeroBuildsLevelOneBehindTheAboutPanel) {
   GameFixture g;

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 using namespace vortago;
+using vortago::test::CaseName;
 using vortago::test::GameFixture;
 
 namespace {
@@ -23,7 +24,12 @@ void FillTable(TForm1& f) {
 struct EntryCase {
   int32_t score;
   int row;  // 0: the table is shown unchanged
+  std::string Name() const {
+    const std::string points = score < 0 ? "Minus" + std::to_string(-score) : std::to_string(score);
+    return "Score" + points + (row == 0 ? "NoRow" : "Row" + std::to_string(row));
+  }
 };
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.Name(); }
 
 class SetScoreCase : public ::testing::TestWithParam<EntryCase> {};
 
@@ -59,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Scores, SetScoreCase,
                                            EntryCase{800, 4},  // equal to row 3
                                            EntryCase{801, 3}, EntryCase{150, 10},
                                            EntryCase{100, 0},  // equal to row 10
-                                           EntryCase{99, 0}, EntryCase{0, 0}, EntryCase{-400, 0}));
+                                           EntryCase{99, 0}, EntryCase{0, 0}, EntryCase{-400, 0}),
+                         CaseName<EntryCase>);
 
 TEST(SetScore, AnyPositiveScoreTopsAnEmptyTable) {
   GameFixture g;

@@ -8,6 +8,7 @@
 #include "game/Tables.h"
 
 using namespace vortago;
+using vortago::test::CaseName;
 using vortago::test::GameFixture;
 
 namespace {
@@ -41,7 +42,12 @@ struct MoveCase {
   int d;
   int tileX, tileY;  // the tile that moves
   int dx, dy;        // the offset it is first drawn at
+  std::string Name() const {
+    static const char* const kDirections[4] = {"Up", "Right", "Down", "Left"};
+    return kDirections[d];
+  }
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.Name(); }
 
 class MoveMasCase : public SlideTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -62,7 +68,8 @@ TEST_P(MoveMasCase, ExchangesTheWholeCellsAndStartsTheSlide) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, MoveMasCase,
                          ::testing::Values(MoveCase{3, 3, 2, 60, 0}, MoveCase{1, 1, 2, -60, 0},
-                                           MoveCase{0, 2, 3, 0, 60}, MoveCase{2, 2, 1, 0, -60}));
+                                           MoveCase{0, 2, 3, 0, 60}, MoveCase{2, 2, 1, 0, -60}),
+                         CaseName<MoveCase>);
 
 TEST_F(SlideTest, AnimationShowsSixtyFortyTwentyThenTheTileInPlace) {
   for (int d : {3, 0, 1, 2}) {
