@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/Unit1.h"
+#include "ui/Layout.h"
 
 namespace vortago {
 
@@ -165,11 +166,12 @@ void TForm1::RunMenuCommand(int k) {
 // The settings panel: the first area that holds the point acts.
 void TForm1::SettingsClick(int X, int Y) {
   const int h = WinW / 2;
-  if (Inside(Y, 245, 260) && Inside(X, h - 175, h - 5)) {
+  const bool onLines = Inside(X, h + kSettingsSoundLines.Left, h + kSettingsSoundLines.Right);
+  if (Inside(Y, 245, 260) && onLines) {
     MusicOn = MusicOn == 0 ? 1 : 0;
     MusicSwitched();
     DrawMenu(miSettings);  // after the music had its say: with no piece to play it is off again
-  } else if (Inside(Y, 270, 285) && Inside(X, h - 175, h - 5)) {
+  } else if (Inside(Y, 270, 285) && onLines) {
     SoundOn = SoundOn == 0 ? 1 : 0;
     if (Plat.Audio().WaveOutDevices() <= 0 || MixerFailed) {
       SoundOn = 0;
@@ -187,7 +189,8 @@ void TForm1::SettingsClick(int X, int Y) {
       SetVolume(0);
       PlayNewWav(SndPickup);
     }
-  } else if (Inside(Y, 320, 335) && Inside(X, h - 90, h + 80)) {
+  } else if (Inside(Y, 320, 335) &&
+             Inside(X, h + kSettingsRotateLine.Left, h + kSettingsRotateLine.Right)) {
     RotateOn = RotateOn == 0 ? 1 : 0;
   } else if (Inside(Y, 200, 400) && Inside(X, h - 245, h + 245)) {
     SetREJIM(PrevRejim);
@@ -216,7 +219,10 @@ void TForm1::PanelClick(int X, int Y) {
     SelSlot = (Y - 190) / 25 + 1;
     if (Rejim == rjSave) SlotNameEdit = SaveSlots[SelSlot].SlotName;
   }
-  if (Rejim == rjAllDone && Inside(Y, 200, 300) && Inside(X, h - 245, h + 245)) SetScore();
+  // the upper part of the congratulation panel, which is as wide as its frame
+  const TextArea congrats = FrameInside(FrameOf(rjAllDone)->columns);
+  if (Rejim == rjAllDone && Inside(Y, 200, 300) && Inside(X, h + congrats.Left, h + congrats.Right))
+    SetScore();
 }
 
 void TForm1::FormMouseUp(MouseButton, unsigned, int X, int Y) {

@@ -2,17 +2,11 @@
 // tick is also a game step in which the slide advances and the cars move. Fuel burns every fourth
 // tick whatever the speed. One repaint request ends every tick.
 #include "app/Unit1.h"
+#include "ui/Layout.h"
 
 namespace vortago {
 
 namespace {
-
-// The frame of the panel or banner each mode shows (centred; columns x rows of 30 px) and the
-// panel drawn inside it, or the mode's message window.
-struct ModeFrame {
-  TRejim mode;
-  int top, columns, rows, panel;
-};
 
 constexpr int kMessageWindow = 0;
 
@@ -27,15 +21,19 @@ constexpr ModeFrame kModeFrames[] = {
     {rjScreenTooSmall, 250, 6, 2, kMessageWindow},
     {rjSettings, 200, 16, 6, pnSettings},
     {rjRecordEntry, 120, 16, 10, pnRecordEntry},
-    {rjAllDone, 200, 16, 6, pnCongrats},
+    {rjAllDone, 200, 20, 6, pnCongrats},
     {rjAbout, 150, 20, 8, pnAbout},
 };
+
+}  // namespace
 
 const ModeFrame* FrameOf(TRejim mode) {
   for (const ModeFrame& f : kModeFrames)
     if (f.mode == mode) return &f;
   return nullptr;
 }
+
+namespace {
 
 constexpr TColor kPopupYellow = 0x00FFFF;  // Windows colour values
 constexpr TColor kPopupAqua = 0xFFFF00;

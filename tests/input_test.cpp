@@ -144,10 +144,20 @@ TEST_F(Input, SettingsTogglesAndClosingArea) {
   f.RotateOn = 7;  // any value other than 0 toggles to 0
   Click(h, 327);
   EXPECT_EQ(f.RotateOn, 0);
-  Click(h, 327);
+  Click(h + 94, 327);  // the whole rotation line, up to the end of its text
   EXPECT_EQ(f.RotateOn, 1);
   Click(h - 200, 380);  // elsewhere on the panel closes it
   EXPECT_EQ(f.Rejim, rjAbout);
+}
+
+TEST_F(Input, CongratulationClosesFromItsWholeUpperPart) {
+  StartLevelOne();
+  const int h = f.WinW / 2;
+  f.SetREJIM(rjAllDone);
+  Click(h + 300, 250);  // the panel's outline: outside
+  EXPECT_EQ(f.Rejim, rjAllDone);
+  Click(h + 299, 250);  // beside the right-hand car
+  EXPECT_NE(f.Rejim, rjAllDone);
 }
 
 TEST_F(Input, ArrowsAndClicksSlideOnlyNeighboursOfTheEmptyPlace) {

@@ -23,7 +23,8 @@ TEST_F(PanelsTest, HandAreasAreStrictAndBelongToTheirMode) {
       {rjSettings, c - 5, 250, 0, 0, false},   {rjSettings, c - 100, 265, 0, 0, false},
       {rjSettings, c - 100, 280, 0, 0, true},  {rjSettings, c + 100, 265, 0, 0, true},
       {rjSettings, c + 100, 245, 0, 0, false}, {rjSettings, c + 175, 270, 0, 0, false},
-      {rjSettings, c, 330, 0, 0, true},        {rjSettings, c + 80, 330, 0, 0, false},
+      {rjSettings, c, 330, 0, 0, true},        {rjSettings, c + 94, 330, 0, 0, true},
+      {rjSettings, c + 95, 330, 0, 0, false},  {rjSettings, c - 90, 330, 0, 0, false},
       {rjPlay, c, 460, 0, 23, false},          {rjAbout, c - 100, 250, 0, 0, false},
   };
   for (const Case& k : cases) {
@@ -85,14 +86,16 @@ TEST_F(PanelsTest, EveryPanelEndsWithTheSmallFont) {
   }
 }
 
+// The panel is 20 tiles wide: the cars spin outside its longest lines, and the decorative rows
+// run across it.
 TEST_F(PanelsTest, CongratulationCarsSpinInOppositeDirections) {
   form.Car[1].Heading = 3;
   form.DrawInWin(27);
-  EXPECT_TRUE(Drew(SprCar1 + 3, 190, 254));
-  EXPECT_TRUE(Drew(SprCar1 + 12, 550, 254));
-  EXPECT_EQ(CallsOf(SprFinaleDecor).size(), 20u);
-  EXPECT_TRUE(Drew(SprFinaleDecor, 400 - 210, 220));
-  EXPECT_TRUE(Drew(SprFinaleDecor, 400 + 168, 365));
+  EXPECT_TRUE(Drew(SprCar1 + 3, 400 - 275, 254));
+  EXPECT_TRUE(Drew(SprCar1 + 12, 400 + 215, 254));
+  EXPECT_EQ(CallsOf(SprFinaleDecor).size(), 28u);
+  EXPECT_TRUE(Drew(SprFinaleDecor, 400 - 294, 220));
+  EXPECT_TRUE(Drew(SprFinaleDecor, 400 + 252, 365));
 }
 
 TEST_F(PanelsTest, AboutPictureInThreeParts) {

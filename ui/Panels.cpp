@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "ui/Layout.h"
 #include "ui/Texts.h"
 
 namespace vortago {
@@ -156,10 +157,10 @@ void TForm1::DrawSettingsPanel() {
   const TColor music = Plat.Audio().MidiOutDevices() > 0 ? clSilver : clGray;
   const TColor sound = Plat.Audio().WaveOutDevices() > 0 && !MixerFailed ? clSilver : clGray;
   CentredText(220, clSilver, t.SettingsSound);
-  ShadowText(c - 175, 245, music, Tick(MusicOn) + t.MusicLine);
-  ShadowText(c - 175, 265, sound, Tick(SoundOn) + t.SoundLine);
+  ShadowText(c + kSettingsSoundLines.Left, 245, music, Tick(MusicOn) + t.MusicLine);
+  ShadowText(c + kSettingsSoundLines.Left, 265, sound, Tick(SoundOn) + t.SoundLine);
   CentredText(295, clSilver, t.SettingsGame);
-  ShadowText(c - 90, 320, clSilver, Tick(RotateOn) + t.RotateLine);
+  ShadowText(c + kSettingsRotateLine.Left, 320, clSilver, Tick(RotateOn) + t.RotateLine);
   CentredText(340, clGray, t.RotateHint1);
   CentredText(356, clGray, t.RotateHint2);
   DrawVolume(c + 15, 245, 160, 16, MidiVolume, music);
@@ -169,12 +170,13 @@ void TForm1::DrawSettingsPanel() {
 void TForm1::DrawCongratsPanel() {
   const int c = WinW / 2;
   const int k = Car[1].Heading % kHeadings;
-  for (int j = 0; j <= 9; ++j) {
-    DrawSprite(SprFinaleDecor, c + 42 * (j - 5), 220);
-    DrawSprite(SprFinaleDecor, c + 42 * (j - 5), 365);
+  const int decorLeft = c - kCongratsDecorStep * kCongratsDecorPieces / 2;
+  for (int j = 0; j < kCongratsDecorPieces; ++j) {
+    DrawSprite(SprFinaleDecor, decorLeft + kCongratsDecorStep * j, 220);
+    DrawSprite(SprFinaleDecor, decorLeft + kCongratsDecorStep * j, 365);
   }
-  DrawSprite(SprCar1 + k, c - 210, 254);
-  DrawSprite(SprCar1 + kHeadings - 1 - k, c + 150, 254);
+  DrawSprite(SprCar1 + k, c + kCongratsCarLeft, 254);
+  DrawSprite(SprCar1 + kHeadings - 1 - k, c + kCongratsCarRight, 254);
   static constexpr TColor kColors[7] = {clRed,    clWhite,  clWhite, clSilver,
                                         clSilver, clSilver, clSilver};
   for (int i = 0; i < 7; ++i) CentredText(240 + 16 * i, kColors[i], Texts().Congrats[i]);
@@ -237,9 +239,11 @@ bool TForm1::InHandArea(int x, int y) const {
     case rjAbout:
       return Inside(x, c - 25, c + 25) && Inside(y, 370, 390);
     case rjSettings:
-      return (Inside(x, c - 175, c - 5) && (Inside(y, 245, 260) || Inside(y, 270, 285))) ||
+      return (Inside(x, c + kSettingsSoundLines.Left, c + kSettingsSoundLines.Right) &&
+              (Inside(y, 245, 260) || Inside(y, 270, 285))) ||
              (Inside(x, c + 15, c + 175) && (Inside(y, 245, 266) || Inside(y, 265, 285))) ||
-             (Inside(x, c - 90, c + 80) && Inside(y, 320, 335));
+             (Inside(x, c + kSettingsRotateLine.Left, c + kSettingsRotateLine.Right) &&
+              Inside(y, 320, 335));
     default:
       return false;
   }
