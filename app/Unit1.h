@@ -168,6 +168,10 @@ class TForm1 : public PlatformEvents, public TGameState {
   static int Sign(int d);
   static std::string PATH(const std::string& s);
   std::string DataPath(const char* name) const { return DataDir + name; }
+  // kelvo.sav and kelvo.new lie in SaveDir, or beside the data files when it is empty.
+  std::string SavePath(const char* name) const {
+    return (SaveDir.empty() ? DataDir : SaveDir) + name;
+  }
 
   // ---- modes (app/Modes.cpp) ----
   void SetREJIM(TRejim n);
@@ -284,9 +288,10 @@ class TForm1 : public PlatformEvents, public TGameState {
 
   // ---- background music (sound/Music.cpp) ----
   void PlayNewMidi();
-  void MusicSwitched();  // the settings panel toggled MusicOn
-  bool MusicStopped();   // the media player's mode is stopped
-  void StopMusic();      // stop when playing or paused
+  std::vector<std::string> ListMusic();  // the *.mid files of every music folder
+  void MusicSwitched();                  // the settings panel toggled MusicOn
+  bool MusicStopped();                   // the media player's mode is stopped
+  void StopMusic();                      // stop when playing or paused
 
   // The game's state as one value.
   const TGameState& State() const { return *this; }
@@ -295,7 +300,8 @@ class TForm1 : public PlatformEvents, public TGameState {
   // Each member: its unit and range, and who changes it. The rules' own state is TGameState.
   Platform& Plat;           // the system the window runs on (SDL or headless); fixed at creation
   std::string ProgramPath;  // the program file's full path, as the entry found it; fixed
-  std::string DataDir;      // folder of kelvo.pal/.spr/.sav ending with '/', "" = current; fixed
+  std::string DataDir;      // folder of kelvo.pal/.spr ending with '/', "" = current; fixed
+  std::string SaveDir;      // folder of kelvo.sav ending with '/', "" = DataDir; set by the entry
 
   // window and shell
   std::unique_ptr<TDrawSurface> Surface;    // the window's off-screen picture, at least 800 x 610;
@@ -363,8 +369,10 @@ class TForm1 : public PlatformEvents, public TGameState {
   int32_t MidiVolume = 0;    // music slider position, pixels 0..160; system volume, the slider
 
   // background music
-  std::vector<std::string> FileListBox;  // bare names of the *.mid files in ProgramDir; listed by
-                                         // the first PlayNewMidi
+  // folders of the *.mid files, each ending with '/', none = ProgramDir alone; set by the entry
+  std::vector<std::string> MusicDirs;
+  std::vector<std::string> FileListBox;  // the *.mid files found, each with its folder; listed
+                                         // by every PlayNewMidi
 };
 
 }  // namespace vortago

@@ -3,15 +3,13 @@
 // file, in the line ends the file already has.
 #include "platform/IniStore.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "platform/FileOps.h"
+#include "platform/XdgFolders.h"
 
 namespace vortago {
 
@@ -80,20 +78,8 @@ bool SameName(const std::string& a, const std::string& b) { return Lower(a) == L
 }  // namespace
 
 std::string SettingsFilePath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (xdg != nullptr && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-      const passwd* pw = ::getpwuid(::getuid());
-      home = pw != nullptr ? pw->pw_dir : nullptr;
-    }
-    if (home == nullptr || home[0] == '\0') return {};
-    base = std::string(home) + "/.config";
-  }
-  return base + "/vortago/registry.ini";
+  const std::string base = XdgConfigHome();
+  return base.empty() ? std::string() : base + "/vortago/registry.ini";
 }
 
 bool IniReadValue(const std::string& file, const std::string& key, const std::string& subkey,

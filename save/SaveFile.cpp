@@ -40,7 +40,7 @@ constexpr size_t kMaxSaveFileBytes = size_t(64) << 20;
 
 // kelvo.sav as it stands; Missing when there is none yet.
 FileStatus ReadSaveFile(const TForm1& f, std::string& text, FileFailure& failure) {
-  return f.Plat.ReadFile(f.DataPath("kelvo.sav"), kMaxSaveFileBytes, text, failure);
+  return f.Plat.ReadFile(f.SavePath("kelvo.sav"), kMaxSaveFileBytes, text, failure);
 }
 
 // Reads the ten header lines into `slots`; false when any of them fails its checks.
@@ -89,7 +89,7 @@ bool KeepDamagedFile(const TForm1& f, const std::string& old, std::string& error
   if (old.empty() || ReadHeaders(in, slots)) return true;
   FileFailure failure;
   for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-    const std::string path = f.DataPath("kelvo.sav.bad") + (n > 1 ? std::to_string(n) : "");
+    const std::string path = f.SavePath("kelvo.sav.bad") + (n > 1 ? std::to_string(n) : "");
     if (f.Plat.CreateNewFile(path, old, failure)) {
       f.Plat.MessageBox("Файл сохранённых игр kelvo.sav повреждён. Его копия сохранена как " + path,
                         "Vortago");
@@ -111,7 +111,7 @@ bool WriteSaveFile(const TForm1& f, int slot, std::string& error) {
     return false;
   }
   if (!KeepDamagedFile(f, old, error)) return false;
-  if (!f.Plat.ReplaceFile(f.DataPath("kelvo.sav"), f.DataPath("kelvo.new"),
+  if (!f.Plat.ReplaceFile(f.SavePath("kelvo.sav"), f.SavePath("kelvo.new"),
                           SaveFileText(f, slot, old), failure)) {
     error = FailureText(failure);
     return false;

@@ -1,4 +1,4 @@
-// Background music: a random MIDI file of the program's folder, one after another.
+// Background music: a random MIDI file of the music folders, one after another.
 #include <string>
 
 #include "app/Unit1.h"
@@ -11,7 +11,7 @@ void TForm1::PlayNewMidi() {
     MusicOn = 0;
     return;
   }
-  FileListBox = Plat.ListFiles(ProgramDir, ".mid");
+  FileListBox = ListMusic();
   const int count = int(FileListBox.size());
   if (count == 0) {
     MusicOn = 0;
@@ -19,12 +19,19 @@ void TForm1::PlayNewMidi() {
   }
   // Any failure from here on switches the music off, without a message.
   const int i = Rand(count);
-  if (i < 0 || i >= count || !audio.MusicOpen(ProgramDir + FileListBox[i])) {
+  if (i < 0 || i >= count || !audio.MusicOpen(FileListBox[i])) {
     MusicOn = 0;
     return;
   }
   audio.MusicPlay();
   if (audio.MusicError() > 0) MusicOn = 0;
+}
+
+std::vector<std::string> TForm1::ListMusic() {
+  std::vector<std::string> files;
+  for (const std::string& dir : MusicDirs.empty() ? std::vector{ProgramDir} : MusicDirs)
+    for (const std::string& name : Plat.ListFiles(dir, ".mid")) files.push_back(dir + name);
+  return files;
 }
 
 void TForm1::MusicSwitched() {

@@ -143,3 +143,17 @@ TEST(MusicInGame, TheBuildsPiecesNextToTheProgramAreTheMusicList) {
 }
 
 }  // namespace
+
+TEST_F(MusicFixture, PiecesOfEveryMusicFolder) {
+  TempDir installed, own;
+  Touch(dir.path / "a.mid");
+  Touch(installed.path / "b.mid");
+  Touch(own.path / "c.MID");
+  form.MusicDirs = {dir.str(), installed.str(), own.str()};
+  form.PlayNewMidi();
+  const std::vector<std::string> expected = {dir.str() + "a.mid", installed.str() + "b.mid",
+                                             own.str() + "c.MID"};
+  EXPECT_EQ(form.FileListBox, expected);
+  ASSERT_EQ(audio.musicOpened.size(), 1u);
+  EXPECT_NE(std::find(expected.begin(), expected.end(), audio.musicOpened[0]), expected.end());
+}

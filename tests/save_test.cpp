@@ -15,6 +15,7 @@
 
 using namespace vortago;
 using vortago::test::GameFixture;
+using vortago::test::TempDir;
 
 using vortago::test::ReadAll;
 using vortago::test::WriteAll;
@@ -556,3 +557,17 @@ TEST_F(SaveFile, SavingDropsJunkLinesTooLongForTheGame) {
 }
 
 }  // namespace
+
+TEST_F(SaveFile, SaveFolderApartFromTheDataFiles) {
+  TempDir saves;
+  f.SaveDir = saves.str();
+  SaveLevel(3, 2, "AWAY");
+  EXPECT_TRUE(std::filesystem::exists(saves.path / "kelvo.sav"));
+  EXPECT_FALSE(std::filesystem::exists(sav));
+  EXPECT_FALSE(std::filesystem::exists(saves.path / "kelvo.new"));
+
+  GameFixture next;  // the next run, with the same save folder
+  next.form->SaveDir = saves.str();
+  next.Create();
+  EXPECT_EQ(next.form->SaveSlots[2].SlotName, "AWAY");
+}

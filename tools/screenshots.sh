@@ -23,7 +23,7 @@ BTN_HELP="560 586"
 BTN_SETTINGS="214 520"
 BTN_FASTER="368 546"
 
-e2e_setup "$BUILD_DIR/vortago" "$BUILD_DIR/run" with-data
+e2e_setup "$BUILD_DIR/vortago" "$BUILD_DIR" with-data
 start_xvfb
 
 # shot <name> [full]: the window (or the whole screen) as OUT_DIR/<name>.png.

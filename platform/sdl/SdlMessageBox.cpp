@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/sdl/SdlDisplay.h"
+
 namespace vortago {
 
 void ShowMessageBox(const std::string& textUtf8, const std::string& captionUtf8, SDL_Window* parent,
@@ -16,10 +18,15 @@ void ShowMessageBox(const std::string& textUtf8, const std::string& captionUtf8,
   std::fflush(stderr);
 }
 
-void ShowStartupMessageBox(const std::string& textUtf8, const std::string& captionUtf8) {
-  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  ShowMessageBox(textUtf8, captionUtf8, nullptr, video);
-  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+void ShowStartupFailure(const std::string& textUtf8, const std::string& captionUtf8) {
+  std::fprintf(stderr, "%s\n", textUtf8.c_str());
+  std::fflush(stderr);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  std::string noDisplay;
+  if (OnRealDisplay(noDisplay))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionUtf8.c_str(), textUtf8.c_str(),
+                             nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace vortago

@@ -12,7 +12,8 @@ namespace vortago {
 void ShowMessageBox(const std::string& textUtf8, const std::string& captionUtf8, SDL_Window* parent,
                     bool videoStarted);
 
-// For messages before any window exists: starts SDL video just for the box, then stops it.
-void ShowStartupMessageBox(const std::string& textUtf8, const std::string& captionUtf8);
+// A failure before any window exists: the text goes to stderr, and into a box when there is a
+// display (SDL video is started just for the box, then stopped).
+void ShowStartupFailure(const std::string& textUtf8, const std::string& captionUtf8);
 
 }  // namespace vortago

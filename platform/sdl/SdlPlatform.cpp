@@ -10,6 +10,7 @@
 
 #include "platform/sdl/PaletteConvert.h"
 #include "platform/sdl/SdlCursor.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/ShapeMask.h"
 
@@ -80,6 +81,11 @@ bool SdlPlatform::Init(const std::string& caption, std::string& error) {
     return false;
   }
   videoStarted = true;
+  std::string reason;
+  if (!OnRealDisplay(reason)) {
+    error = "cannot open display: " + reason;
+    return false;
+  }
   if (!CreateMainWindow(caption, error)) return false;
   SDL_StopTextInput();
   arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

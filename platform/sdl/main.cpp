@@ -1,26 +1,35 @@
-// The program entry: one running copy, the two data files, then the main window's message loop.
+// The program entry: the command line, one running copy, the data, save and music folders, then
+// the main window's message loop.
 #include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Unit1.h"
+#include "platform/CommandLine.h"
+#include "platform/GamePlaces.h"
 #include "platform/sdl/InstanceLock.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
+
+#ifndef VORTAGO_INSTALLED_DATA_DIR
+#define VORTAGO_INSTALLED_DATA_DIR "/usr/local/share/vortago"
+#endif
+#ifndef VORTAGO_DATA_DIR_FROM_BIN
+#define VORTAGO_DATA_DIR_FROM_BIN "../share/vortago"
+#endif
 
 namespace {
 
 constexpr const char* kWindowCaption = "VORTAGO v1.7";
 constexpr const char* kApplicationTitle = "Vortago v1.7";
+constexpr const char* kWindowClass = "vortago";  // the desktop entry's StartupWMClass
 
-// A data file in the current directory (a folder of that name does not count).
-bool DataFileExists(const char* name) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(name, ec);
-}
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
 
 std::string ProgramPath() {
   std::error_code ec;
@@ -34,15 +43,44 @@ std::string ProgramName(const std::string& programPath) {
   return stem.empty() ? std::string(kApplicationTitle) : stem;
 }
 
-int RunGame(const std::string& programPath) {
+// Where the data files, the save file and the music are, worked out before any window exists.
+struct Places {
+  std::string dataDir;
+  std::string saveDir;
+  std::vector<std::string> musicDirs;
+};
+
+// False and the player's message when the data files are missing or damaged. A save folder that
+// cannot be made is only reported: the game runs, and a save then fails as it would on a full disk.
+bool FindPlaces(const vortago::LaunchOptions& options, const std::string& programPath,
+                Places& places, std::string& message) {
+  const vortago::PlaceInputs in =
+      vortago::SystemPlaceInputs(options.dataDir, vortago::TForm1::PATH(programPath),
+                                 {VORTAGO_DATA_DIR_FROM_BIN, VORTAGO_INSTALLED_DATA_DIR});
+  if (!vortago::FindDataFolder(vortago::DataFolders(in), places.dataDir, message)) return false;
+  places.saveDir = vortago::SaveFolder(in);
+  places.musicDirs = vortago::MusicFolders(in);
+  std::string error;
+  if (places.saveDir.empty())
+    std::fprintf(stderr, "vortago: no home folder: the game cannot be saved\n");
+  else if (!vortago::PrepareSaveFolder(places.saveDir, {in.currentDir, in.programDir}, error))
+    std::fprintf(stderr, "vortago: %s\n", error.c_str());
+  return true;
+}
+
+int RunGame(const std::string& programPath, const Places& places) {
   SDL_SetHint(SDL_HINT_APP_NAME, kApplicationTitle);
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
+  SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass);
   vortago::SdlPlatform platform;
   std::string error;
   if (!platform.Init(kWindowCaption, error)) {
-    std::fprintf(stderr, "%s: cannot open the window: %s\n", kApplicationTitle, error.c_str());
-    return 1;
+    std::fprintf(stderr, "vortago: %s\n", error.c_str());
+    return kExitFailure;
   }
-  vortago::TForm1 form(platform, programPath);
+  vortago::TForm1 form(platform, programPath, places.dataDir);
+  form.SaveDir = places.saveDir;
+  form.MusicDirs = places.musicDirs;
   form.FormCreate();
   platform.Run(form);  // closing the window runs FormDestroy through OnClose
   return 0;
@@ -50,16 +88,34 @@ int RunGame(const std::string& programPath) {
 
 }  // namespace
 
-int main() {
-  vortago::InstanceLock lock("Kelvo_one_run");
-  if (lock.state() == vortago::InstanceLock::State::HeldElsewhere) return 0;
-
-  const std::string programPath = ProgramPath();
-  for (const char* name : {"kelvo.pal", "kelvo.spr"}) {
-    if (DataFileExists(name)) continue;
-    vortago::ShowStartupMessageBox(std::string("Извините, файл ") + name + " не найден !",
-                                   ProgramName(programPath));
+int main(int argc, char** argv) {
+  vortago::LaunchOptions options;
+  std::string error;
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (!vortago::ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "vortago: %s\n\n%s", error.c_str(), vortago::UsageText("vortago").c_str());
+    return kExitUsage;
+  }
+  if (options.help) {
+    std::printf("%s", vortago::UsageText("vortago").c_str());
     return 0;
   }
-  return RunGame(programPath);
+  if (options.version) {
+    std::printf("%s\n", vortago::VersionText().c_str());
+    return 0;
+  }
+
+  vortago::InstanceLock lock("Kelvo_one_run");
+  if (lock.state() == vortago::InstanceLock::State::HeldElsewhere) {
+    std::fprintf(stderr, "vortago: the game is already running\n");
+    return 0;
+  }
+
+  const std::string programPath = ProgramPath();
+  Places places;
+  if (!FindPlaces(options, programPath, places, error)) {
+    vortago::ShowStartupFailure(error, ProgramName(programPath));
+    return kExitFailure;
+  }
+  return RunGame(programPath, places);
 }

@@ -52,7 +52,8 @@ e2e_setup() {
   E2E_TMP=$(mktemp -d /tmp/vortago-e2e.XXXXXX)
   trap cleanup EXIT
   WORK="$E2E_TMP/work"
-  mkdir -p "$WORK" "$E2E_TMP/runtime" "$E2E_TMP/config"
+  SAVE_DIR="$E2E_TMP/data/vortago"  # where the game keeps kelvo.sav
+  mkdir -p "$WORK" "$E2E_TMP/runtime" "$E2E_TMP/config" "$E2E_TMP/data"
   chmod 700 "$E2E_TMP/runtime"
   if [[ "${3:-}" == with-data ]]; then
     for f in kelvo.pal kelvo.spr; do
@@ -80,17 +81,18 @@ start_xvfb() {
   fail "Xvfb did not answer within 10 s"
 }
 
-# Runs a command in the environment the game runs in: private lock and settings folders, no
-# sound card.
+# Runs a command in the environment the game runs in: private lock, settings and data folders,
+# no sound card.
 in_game_env() {
   env XDG_RUNTIME_DIR="$E2E_TMP/runtime" XDG_CONFIG_HOME="$E2E_TMP/config" \
-    SDL_AUDIODRIVER=dummy "$@"
+    XDG_DATA_HOME="$E2E_TMP/data" SDL_AUDIODRIVER=dummy "$@"
 }
 
 # Starts the game in the working folder, in the background (GAME_PID).
 start_game() {
   (cd "$WORK" && exec env XDG_RUNTIME_DIR="$E2E_TMP/runtime" XDG_CONFIG_HOME="$E2E_TMP/config" \
-    SDL_AUDIODRIVER=dummy "$VORTAGO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err") &
+    XDG_DATA_HOME="$E2E_TMP/data" SDL_AUDIODRIVER=dummy "$VORTAGO" "$@" \
+    >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err") &
   GAME_PID=$!
 }
 

@@ -58,7 +58,7 @@ sleep 0.5
 screenshot "$E2E_TMP/saved.png"
 click_button $SAVE_BUTTON
 press_keys e 2 e Return
-[[ -s "$WORK/kelvo.sav" ]] || fail "saving did not write kelvo.sav"
+[[ -s "$SAVE_DIR/kelvo.sav" ]] || fail "saving did not write $SAVE_DIR/kelvo.sav"
 click_button $CLOSE_BUTTON
 wait_exit "$GAME_PID" 5 || fail "the game did not end after a click on the close button"
 GAME_PID=""

@@ -1,5 +1,6 @@
-// assetgen: draws every picture of the game, and writes the palette kelvo.pal, the sprite sheet
-// kelvo.spr and a contact sheet PNG of all pictures into the folder given as its argument.
+// assetgen: draws every picture of the game, and writes the palette kelvo.pal and the sprite sheet
+// kelvo.spr into the folder given as its argument, and a contact sheet PNG of all pictures (into
+// that folder too, unless a second argument names the file).
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -67,7 +68,7 @@ bool WriteSprites(const Sheet& sheet, const std::string& path) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: assetgen OUTDIR\n");
+    std::fprintf(stderr, "usage: assetgen OUTDIR [CONTACT_SHEET_PNG]\n");
     return 2;
   }
   std::string dir = argv[1];
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "assetgen: cannot write %skelvo.spr\n", dir.c_str());
     return 1;
   }
-  if (!WriteContactSheet(sheet, dir + "contact-sheet.png"))
+  const std::string contactSheet = argc > 2 ? argv[2] : dir + "contact-sheet.png";
+  if (!WriteContactSheet(sheet, contactSheet))
     std::fprintf(stderr, "assetgen: cannot write the contact sheet\n");
   return 0;
 }

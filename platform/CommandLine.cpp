@@ -1,0 +1,113 @@
+// The option table and its parser: every option is one row, so adding one touches nothing else.
+#include "platform/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+
+#ifndef VORTAGO_VERSION
+#define VORTAGO_VERSION "1.7"
+#endif
+
+namespace vortago {
+
+namespace {
+
+bool SetHelp(LaunchOptions& o, const std::string&, std::string&) {
+  o.help = true;
+  return true;
+}
+
+bool SetVersion(LaunchOptions& o, const std::string&, std::string&) {
+  o.version = true;
+  return true;
+}
+
+bool SetDataDir(LaunchOptions& o, const std::string& dir, std::string& error) {
+  if (dir.empty()) {
+    error = "--data needs a folder";
+    return false;
+  }
+  o.dataDir = dir;
+  return true;
+}
+
+constexpr std::array kOptions{
+    OptionSpec{"--data", 0, "DIR", "read kelvo.pal and kelvo.spr from DIR first", SetDataDir},
+    OptionSpec{"--help", 'h', nullptr, "show this help and exit", SetHelp},
+    OptionSpec{"--version", 0, nullptr, "show the version and exit", SetVersion},
+};
+
+// The row for "--name" or "-x"; null when there is none.
+const OptionSpec* FindOption(const std::string& word) {
+  const auto it = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& o) {
+    const bool shortMatch =
+        o.shortName != 0 && word.size() == 2 && word[0] == '-' && word[1] == o.shortName;
+    return word == o.name || shortMatch;
+  });
+  return it == kOptions.end() ? nullptr : &*it;
+}
+
+// "  -h, --help" or "      --data DIR", the left column of the usage.
+std::string OptionColumn(const OptionSpec& o) {
+  std::string s = o.shortName ? std::string("  -") + o.shortName + ", " : std::string(6, ' ');
+  s += o.name;
+  if (o.argument) s += std::string(" ") + o.argument;
+  return s;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> OptionTable() { return kOptions; }
+
+bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& options,
+                      std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const size_t eq = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+    const std::string name = word.substr(0, eq);
+    const OptionSpec* spec = name.size() > 1 && name[0] == '-' ? FindOption(name) : nullptr;
+    if (!spec) {
+      error = name.size() > 1 && name[0] == '-' ? "unknown option " + name
+                                                : "unexpected argument " + word;
+      return false;
+    }
+    std::string argument;
+    if (spec->argument && eq != std::string::npos) {
+      argument = word.substr(eq + 1);
+    } else if (spec->argument) {
+      if (i + 1 >= args.size()) {
+        error = std::string(spec->name) + " needs " + spec->argument;
+        return false;
+      }
+      argument = args[++i];
+    } else if (eq != std::string::npos) {
+      error = std::string(spec->name) + " takes no argument";
+      return false;
+    }
+    if (!spec->apply(options, argument, error)) return false;
+  }
+  return true;
+}
+
+std::string UsageText(const std::string& programName) {
+  std::string text = "Usage: " + programName + " [OPTION]...\n" +
+                     "Vortago: slide the road tiles and keep the car on the road.\n\n";
+  size_t width = 0;
+  for (const OptionSpec& o : kOptions) width = std::max(width, OptionColumn(o).size());
+  for (const OptionSpec& o : kOptions) {
+    const std::string column = OptionColumn(o);
+    text += column + std::string(width + 2 - column.size(), ' ') + o.helpText + "\n";
+  }
+  text +=
+      "\nThe data files are looked for in the --data folder, $VORTAGO_DATA_DIR, the current\n"
+      "folder, the program's folder and the installed data folder, in this order.\n"
+      "Saves: $XDG_DATA_HOME/vortago/kelvo.sav (~/.local/share/vortago/)\n"
+      "Settings: $XDG_CONFIG_HOME/vortago/registry.ini (~/.config/vortago/)\n"
+      "Music: *.mid files in the program's folder, the installed data folder and\n"
+      "$XDG_DATA_HOME/vortago/music/\n";
+  return text;
+}
+
+std::string VersionText() { return std::string("vortago ") + VORTAGO_VERSION; }
+
+}  // namespace vortago

@@ -1,0 +1,42 @@
+// The program's command line: one table of options, parsed into LaunchOptions, and the --help text.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vortago {
+
+// What the command line asked for. Each option of the table stores into its own field here.
+struct LaunchOptions {
+  bool help = false;     // --help: print the usage and exit
+  bool version = false;  // --version: print the version and exit
+  std::string dataDir;   // --data DIR: the folder of kelvo.pal and kelvo.spr, searched first
+};
+
+// One option of the table. `apply` stores the option into the options; for an option with an
+// argument it gets that argument, and answers false with a message when the argument is bad.
+struct OptionSpec {
+  const char* name;      // "--data"
+  char shortName;        // 'h' for -h, or 0
+  const char* argument;  // "DIR" for an option with an argument, or nullptr
+  const char* helpText;  // one line for --help
+  bool (*apply)(LaunchOptions& options, const std::string& argument, std::string& error);
+};
+
+// Every option, in the order --help lists them. To add an option, add a row to this table and a
+// field to LaunchOptions.
+std::span<const OptionSpec> OptionTable();
+
+// Reads the arguments after the program name: "--name", "--name VALUE", "--name=VALUE", "-h".
+// False with a message for an unknown option, a missing or bad argument, or a stray word.
+bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& options,
+                      std::string& error);
+
+// The usage: a synopsis, one line per option of the table and a few lines about files.
+std::string UsageText(const std::string& programName);
+
+// "vortago 1.7"
+std::string VersionText();
+
+}  // namespace vortago

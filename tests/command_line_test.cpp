@@ -1,0 +1,85 @@
+// The command line: options in their three spellings, the errors that end in the usage, and the
+// usage listing every option of the table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/CommandLine.h"
+
+using namespace vortago;
+
+namespace {
+
+struct Parsed {
+  bool ok;
+  LaunchOptions options;
+  std::string error;
+};
+
+Parsed Parse(const std::vector<std::string>& args) {
+  Parsed p;
+  p.ok = ParseCommandLine(args, p.options, p.error);
+  return p;
+}
+
+TEST(CommandLine, NothingAskedRunsTheGame) {
+  const Parsed p = Parse({});
+  ASSERT_TRUE(p.ok);
+  EXPECT_FALSE(p.options.help);
+  EXPECT_FALSE(p.options.version);
+  EXPECT_EQ(p.options.dataDir, "");
+}
+
+TEST(CommandLine, OptionsInEverySpelling) {
+  EXPECT_TRUE(Parse({"--help"}).options.help);
+  EXPECT_TRUE(Parse({"-h"}).options.help);
+  EXPECT_TRUE(Parse({"--version"}).options.version);
+  EXPECT_EQ(Parse({"--data", "/srv/game"}).options.dataDir, "/srv/game");
+  EXPECT_EQ(Parse({"--data=/srv/game"}).options.dataDir, "/srv/game");
+  EXPECT_EQ(Parse({"--data", "a", "--data", "b"}).options.dataDir, "b");  // the last one counts
+  const Parsed both = Parse({"--data", "--help"});  // the word after --data is its folder
+  ASSERT_TRUE(both.ok);
+  EXPECT_EQ(both.options.dataDir, "--help");
+  EXPECT_FALSE(both.options.help);
+}
+
+TEST(CommandLine, MistakesAreRefusedWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--bogus=1"}, "unknown option --bogus"},
+      {{"-x"}, "unknown option -x"},
+      {{"--"}, "unknown option --"},
+      {{"-hv"}, "unknown option -hv"},
+      {{"level5"}, "unexpected argument level5"},
+      {{"-"}, "unexpected argument -"},
+      {{"--data"}, "--data needs DIR"},
+      {{"--data="}, "--data needs a folder"},
+      {{"--data", ""}, "--data needs a folder"},
+      {{"--help=yes"}, "--help takes no argument"},
+      {{"--version", "--nope"}, "unknown option --nope"},
+  };
+  for (const Case& c : cases) {
+    const Parsed p = Parse(c.args);
+    EXPECT_FALSE(p.ok) << c.args[0];
+    EXPECT_EQ(p.error, c.error) << c.args[0];
+  }
+}
+
+TEST(CommandLine, UsageListsEveryOptionOfTheTable) {
+  const std::string usage = UsageText("vortago");
+  EXPECT_EQ(usage.rfind("Usage: vortago [OPTION]...\n", 0), 0u);
+  for (const OptionSpec& o : OptionTable()) {
+    EXPECT_NE(usage.find(o.name), std::string::npos) << o.name;
+    EXPECT_NE(usage.find(o.helpText), std::string::npos) << o.name;
+  }
+  EXPECT_NE(usage.find("  -h, --help"), std::string::npos);
+  EXPECT_NE(usage.find("--data DIR"), std::string::npos);
+  EXPECT_EQ(VersionText(), "vortago 1.7");
+}
+
+}  // namespace

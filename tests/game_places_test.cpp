@@ -1,0 +1,145 @@
+// Where the game's files live: the order of the data folders, the data check and its messages,
+// the save folder with its one-time copy, and the music folders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "platform/GamePlaces.h"
+
+using namespace vortago;
+using vortago::test::CopyDataFiles;
+using vortago::test::ReadAll;
+using vortago::test::TempDir;
+using vortago::test::WriteAll;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folders a .. f under one temporary folder, with the inputs naming them.
+struct PlacesFixture : ::testing::Test {
+  TempDir root;
+  PlaceInputs in;
+  std::string Dir(const char* name) {
+    fs::create_directories(root.path / name);
+    return root.str() + name + "/";
+  }
+  void SetUp() override {
+    in.dataOption = Dir("option");
+    in.dataEnv = Dir("env");
+    in.currentDir = Dir("current");
+    in.programDir = Dir("bin");
+    in.installedDataDirs = {Dir("share")};
+    in.dataHome = Dir("home");
+  }
+};
+
+TEST_F(PlacesFixture, DataFoldersInTheirOrder) {
+  const std::vector<std::string> expected = {in.dataOption, in.dataEnv, in.currentDir,
+                                             in.programDir, in.installedDataDirs[0]};
+  EXPECT_EQ(DataFolders(in), expected);
+}
+
+TEST_F(PlacesFixture, DataFoldersSkipEmptyAndRepeatedPlaces) {
+  in.dataOption.clear();
+  in.dataEnv = root.str() + "bin";  // the program's folder spelt without its '/'
+  in.currentDir = in.programDir;    // started in the program's folder
+  in.installedDataDirs = {root.str() + "bin/../share/", in.installedDataDirs[0]};
+  const std::vector<std::string> expected = {in.programDir, root.str() + "share/"};
+  EXPECT_EQ(DataFolders(in), expected);
+}
+
+TEST_F(PlacesFixture, RelativeDataFolderIsTakenFromTheCurrentFolder) {
+  in.dataOption = "../option";
+  EXPECT_EQ(DataFolders(in).front(), root.str() + "option/");
+}
+
+TEST_F(PlacesFixture, FirstFolderWithBothFilesWins) {
+  CopyDataFiles(in.programDir);
+  CopyDataFiles(in.installedDataDirs[0]);
+  WriteAll(in.dataOption + "kelvo.pal", std::string(1024, '\0'));  // a palette alone is no data
+  std::string folder, message;
+  ASSERT_TRUE(FindDataFolder(DataFolders(in), folder, message)) << message;
+  EXPECT_EQ(folder, in.programDir);
+}
+
+TEST_F(PlacesFixture, MissingFileNamesItselfAndEveryFolderTried) {
+  struct Case {
+    bool palette;
+    const char* missing;
+  };
+  for (Case c : {Case{false, "kelvo.pal"}, Case{true, "kelvo.spr"}}) {
+    if (c.palette) WriteAll(in.dataEnv + "kelvo.pal", std::string(1024, '\0'));
+    std::string folder, message;
+    ASSERT_FALSE(FindDataFolder(DataFolders(in), folder, message));
+    std::string expected =
+        std::string("Извините, файл ") + c.missing + " не найден !\n" + "Искали в папках:";
+    for (const std::string& f : DataFolders(in)) expected += "\n  " + f;
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(folder, "");
+  }
+}
+
+TEST_F(PlacesFixture, DamagedFileIsReportedNotPassedOver) {
+  CopyDataFiles(in.installedDataDirs[0]);  // good data further down the list
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{"kelvo.pal", std::string(1023, '\0')},
+                        Case{"kelvo.spr", std::string("not a sprite file")}}) {
+    CopyDataFiles(in.currentDir);
+    WriteAll(in.currentDir + c.name, c.bytes);
+    std::string folder, message;
+    ASSERT_FALSE(FindDataFolder(DataFolders(in), folder, message)) << c.name;
+    EXPECT_EQ(message, "Извините, файл " + in.currentDir + c.name + " повреждён !");
+  }
+}
+
+TEST_F(PlacesFixture, SaveAndMusicFolders) {
+  EXPECT_EQ(SaveFolder(in), in.dataHome + "vortago/");
+  const std::vector<std::string> music = {in.programDir, in.installedDataDirs[0],
+                                          in.dataHome + "vortago/music/"};
+  EXPECT_EQ(MusicFolders(in), music);
+  in.dataHome.clear();  // no home known: nowhere to save
+  EXPECT_EQ(SaveFolder(in), "");
+  EXPECT_EQ(MusicFolders(in).size(), 2u);
+}
+
+TEST_F(PlacesFixture, SaveFolderIsMadeAndAnOldSaveCopiedOnce) {
+  const std::string saves = SaveFolder(in);
+  WriteAll(in.programDir + "kelvo.sav", "from the program's folder");
+  WriteAll(in.currentDir + "kelvo.sav", "from the current folder");
+  std::string error;
+  ASSERT_TRUE(PrepareSaveFolder(saves, {in.currentDir, in.programDir}, error)) << error;
+  EXPECT_EQ(fs::status(saves).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(ReadAll(saves + "kelvo.sav"), "from the current folder");
+  EXPECT_EQ(ReadAll(in.currentDir + "kelvo.sav"), "from the current folder");  // left in place
+  EXPECT_FALSE(fs::exists(saves + "kelvo.sav.part"));
+
+  // Once there, the save file is the game's own: old ones are never copied over it again.
+  WriteAll(saves + "kelvo.sav", "saved since");
+  ASSERT_TRUE(PrepareSaveFolder(saves, {in.currentDir, in.programDir}, error)) << error;
+  EXPECT_EQ(ReadAll(saves + "kelvo.sav"), "saved since");
+}
+
+TEST_F(PlacesFixture, NoOldSaveLeavesAnEmptyFolder) {
+  const std::string saves = SaveFolder(in);
+  std::string error;
+  fs::create_directories(in.currentDir + "kelvo.sav");  // a folder of that name is no save file
+  ASSERT_TRUE(PrepareSaveFolder(saves, {in.currentDir, in.programDir}, error)) << error;
+  EXPECT_TRUE(fs::is_directory(saves));
+  EXPECT_TRUE(fs::is_empty(saves));
+}
+
+TEST_F(PlacesFixture, SaveFolderThatCannotBeMadeIsReported) {
+  WriteAll(in.dataHome + "vortago", "a file where the folder should be");
+  std::string error;
+  EXPECT_FALSE(PrepareSaveFolder(SaveFolder(in), {in.currentDir}, error));
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+}
+
+}  // namespace
