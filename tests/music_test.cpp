@@ -134,8 +134,10 @@ TEST(MusicInGame, TheBuildsPiecesNextToTheProgramAreTheMusicList) {
   form.FormCreate();
   std::vector<std::string> found = form.FileListBox;
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{"evening-detour.mid", "flag-chase.mid",
-                                             "fuel-stop-shuffle.mid", "sunny-highway.mid"}));
+  std::vector<std::string> pieces{"evening-detour.mid", "flag-chase.mid", "fuel-stop-shuffle.mid",
+                                  "sunny-highway.mid"};
+  for (std::string& p : pieces) p = VORTAGO_PROGRAM_DIR + p;
+  EXPECT_EQ(found, pieces);
   ASSERT_EQ(g.plat.audio.musicOpened.size(), 1u);
   EXPECT_EQ(g.plat.audio.musicOpened[0].rfind(VORTAGO_PROGRAM_DIR, 0), 0u);
   EXPECT_EQ(form.MusicOn, 1);
