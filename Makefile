@@ -9,11 +9,15 @@ CMAKE_FLAGS ?=
 KILL_TRIALS ?= 200
 # Seconds each fuzzer runs in `make test`.
 FUZZ_SECONDS ?= 20
+# The long soak: ticks in all, soaks run at once, the first seed.
+SOAK_TICKS ?= 1000000
+SOAK_JOBS ?= 4
+SOAK_SEED ?= 1
 ifeq ($(CI),true)
   CMAKE_FLAGS += -DVORTAGO_WERROR=ON
 endif
 
-.PHONY: all deps build run test unit unit-asan bench fuzz fuzz-short clean
+.PHONY: all deps build run test unit unit-asan soak bench fuzz fuzz-short clean
 
 all: build
 
@@ -44,6 +48,12 @@ unit-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DVORTAGO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 	$(LSAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target vortago_tests
 	cd $(ASAN_BUILD) && $(LSAN_ENV) VORTAGO_KILL_TRIALS=$(KILL_TRIALS) ctest --output-on-failure -j $(JOBS) -L unit
+
+# The automatic player and random input over all levels in the ASan + UBSan build.
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DVORTAGO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	$(LSAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target vortago-sim assets
+	scripts/soak $(ASAN_BUILD) $(SOAK_TICKS) $(SOAK_JOBS) $(SOAK_SEED)
 
 bench: build
 	$(BUILD)/bench/vortago_bench

@@ -56,7 +56,9 @@ std::string CarRule(const TForm1& f) {
     const TCar& c = f.Car[n];
     if (c.Heading == 16) continue;  // not started yet, or parked at home
     if (c.Heading > 16) return "car heading";
-    if (c.X > f.Cols + 1 || c.Y < 1 || c.Y > f.Rows)
+    // A car that drove off the bottom stays below the board for the game-over picture.
+    const int lowest = f.Rejim == rjPlay ? f.Rows : f.Rows + 1;
+    if (c.X > f.Cols + 1 || c.Y < 1 || c.Y > lowest)
       return "car " + std::to_string(n) + " off the board";
     if (c.Step > 40 || c.InDir > 3 || c.OutDir > 3) return "car fields";
   }
@@ -78,38 +80,41 @@ std::string ScoreRule(const TForm1& f) {
   return {};
 }
 
-// Which of the menu items 1..6, 10 and 11 the mode enables (the frame tick may take Save away).
+// Which of the menu items Start..Help, Slower and Faster the mode enables (the frame tick may
+// take Save away).
 bool Enabled(TRejim r, int item) {
   switch (r) {
     case rjPlay:
       return true;
     case rjPause:
-      return item == 5;
+      return item == miPause;
     case rjRecords:
-      return item == 1 || item == 3 || item == 6;
+      return item == miStart || item == miLoad || item == miHelp;
     case rjHelp:
-      return item == 1 || item == 3 || item == 4;
+      return item == miStart || item == miLoad || item == miRecords;
     case rjLoad:
-      return item == 1 || item == 4 || item == 6;
+      return item == miStart || item == miRecords || item == miHelp;
     case rjIdle:
     case rjSettings:
-      return item == 1 || item == 3 || item == 4 || item == 6;
+      return item == miStart || item == miLoad || item == miRecords || item == miHelp;
     default:
       return false;
   }
 }
 
 std::string MenuRule(const TForm1& f) {
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = miStart; i <= miFaster; ++i) {
     const int s = f.MenuState[i];
-    if (s < -1 || s > 2) return "menu state " + std::to_string(i);
-    const bool on = s >= 0;
-    if (i >= 7 && i <= 9) {
+    if (s < msDisabled || s > msPressed) return "menu state " + std::to_string(i);
+    const bool on = s >= msNormal;
+    if (i == miMinimize || i == miClose || i == miSettings) {
       if (!on) return "menu item " + std::to_string(i) + " disabled";
       continue;
     }
-    if (f.Rejim == rjPlay && i == 2) {
-      if (on && f.Car[1].X != 0) return "save enabled after the start";
+    if (f.Rejim == rjPlay && i == miSave) {
+      // The next game step takes Save away once car 1 has driven off its start road.
+      const TCar& c = f.Car[1];
+      if (on && c.X != 0 && !(c.X == 1 && c.Step == 0)) return "save enabled after the start";
       continue;
     }
     if (on != Enabled(f.Rejim, i)) return "menu item " + std::to_string(i) + " in this mode";

@@ -18,7 +18,19 @@ struct Options {
   uint64_t seed = 12345;
   std::string script = "-";  // "-": standard input
   std::string replay;        // a recorded game to replay instead of a script
+  // The automatic player's table instead of a script: levels first..last, seeds from `seed`.
+  int autoFirst = 0, autoLast = 0;  // 0: no table
+  int autoSeeds = 100;
+  int autoSpeed = 2;
+  int autoMaxTicks = 200000;
+  long soakTicks = 0;  // the soak instead of a script: this many ticks from `seed`
 };
+
+// Runs the soak and prints its figures; 0 when no rule broke.
+int RunSoak(const Options& o);
+
+// Plays the automatic player's table and prints it; the exit code of the program.
+int RunAutoplayTable(const Options& o);
 
 // The running game and what the driver itself counts.
 struct Sim {

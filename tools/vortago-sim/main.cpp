@@ -16,8 +16,15 @@ namespace {
 void Usage(std::ostream& o) {
   o << "usage: vortago-sim [--data DIR] [--screen WxH] [--seed N] [SCRIPT|-]\n"
        "       vortago-sim [--data DIR] --replay FILE\n"
+       "       vortago-sim --autoplay LEVEL[-LEVEL] [--seeds N] [--seed FIRST] [--speed S]\n"
+       "                   [--max-ticks T]\n"
+       "       vortago-sim [--data DIR] [--seed N] --soak TICKS\n"
        "With --replay, plays a game recorded with vortago --record FILE (its seed, screen and\n"
        "start come from the file) and says whether it reached the same state tick for tick.\n"
+       "With --autoplay, the automatic player plays each level with N seeds (100) at speed S (2)\n"
+       "and prints the levels won and why the others were lost.\n"
+       "With --soak, the automatic player and random input play TICKS ticks over all levels,\n"
+       "the game's rules checked after every tick and event (in a temporary copy of DIR).\n"
        "Runs the game on the headless platform (start-up as the program does it), then the\n"
        "script's commands, one per line ('#' starts a comment):\n"
     << CommandHelp()
@@ -29,6 +36,18 @@ void Usage(std::ostream& o) {
 
 bool ParseScreen(const std::string& s, int& w, int& h) {
   return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+bool ParseCount(const std::string& s, int& v) {
+  char tail = 0;
+  return std::sscanf(s.c_str(), "%d%c", &v, &tail) == 1 && v > 0;
+}
+
+bool ParseLevels(const std::string& s, int& first, int& last) {
+  char tail = 0;
+  const int n = std::sscanf(s.c_str(), "%d-%d%c", &first, &last, &tail);
+  if (n == 1) last = first;
+  return (n == 1 || n == 2) && first >= 1 && first <= last && last <= 20;
 }
 
 // Options from the command line; false (after printing why) when they do not parse.
@@ -55,6 +74,24 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
       }
     } else if (a == "--replay" && hasValue) {
       o.replay = argv[++i];
+    } else if (a == "--soak" && hasValue) {
+      int ticks = 0;
+      if (!ParseCount(argv[++i], ticks)) {
+        std::cerr << "vortago-sim: --soak needs a number of ticks\n";
+        return false;
+      }
+      o.soakTicks = ticks;
+    } else if (a == "--autoplay" && hasValue) {
+      if (!ParseLevels(argv[++i], o.autoFirst, o.autoLast)) {
+        std::cerr << "vortago-sim: --autoplay needs LEVEL or FIRST-LAST within 1..20\n";
+        return false;
+      }
+    } else if ((a == "--seeds" || a == "--speed" || a == "--max-ticks") && hasValue) {
+      int& v = a == "--seeds" ? o.autoSeeds : a == "--speed" ? o.autoSpeed : o.autoMaxTicks;
+      if (!ParseCount(argv[++i], v) || (a == "--speed" && v > 5)) {
+        std::cerr << "vortago-sim: " << a << " needs a positive number\n";
+        return false;
+      }
     } else if (a.size() > 1 && a[0] == '-') {
       std::cerr << "vortago-sim: unknown option " << a << "\n";
       return false;
@@ -133,6 +170,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opts.replay.empty()) return RunReplay(opts);
+  if (opts.autoFirst > 0) return RunAutoplayTable(opts);
+  if (opts.soakTicks > 0) return RunSoak(opts);
   std::ifstream file;
   if (opts.script != "-") {
     file.open(opts.script);

@@ -1,0 +1,74 @@
+// Plays one level with the automatic player and names what ended it.
+#include "tools/play/AutoPlay.h"
+
+#include "app/Unit1.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tools/play/AutoPlayer.h"
+#include "tools/play/HeadlessInput.h"
+
+namespace vortago::play {
+
+namespace {
+
+// The pointer rests on menu item i until a game step lights it, then clicks it.
+void ClickMenu(TForm1& f, HeadlessInput& input, int item) {
+  const TMenuRect r = f.MenuRect[item];
+  const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+  input.Deliver(InputEvent::PointerAt(x, y), false);
+  for (int t = 0; t < 10 && f.MenuState[item] != msHover; ++t) input.Ticks(1);
+  input.Deliver(InputEvent::Mouse(InputEvent::MouseDown, MouseButton::Left, 0, x, y), false);
+  input.Deliver(InputEvent::Mouse(InputEvent::MouseUp, MouseButton::Left, 0, x, y), false);
+  input.Deliver(InputEvent::PointerAt(-1000, -1000), false);
+}
+
+bool AtHome(const TForm1& f, const TCar& c) {
+  return c.X == 0 && c.Y == f.Rows && c.Step == 24 && c.Heading == 8;
+}
+
+// What ended a lost level.
+std::string LossReason(const TForm1& f, const AutoPlayer& player) {
+  if (!(f.Fuel > 0)) return "fuel ran out";
+  const TCar &a = f.Car[1], &b = f.Car[2];
+  const bool bothOn = a.Heading < kOffBoard && b.Heading < kOffBoard;
+  if (bothOn && a.X == b.X && a.Y == b.Y) return "the cars met";
+  for (int n = 1; n <= 2; ++n)
+    if (f.Car[n].Heading < kOffBoard && AtHome(f, f.Car[n]) && f.FlagsLeft[n] > 0)
+      return "home with flags left";
+  for (int n = 1; n <= 2; ++n)
+    if (player.noWay[n]) return "no tile could be brought in time";
+  return "left the road on a planned tile";
+}
+
+}  // namespace
+
+LevelRun PlayLevel(int level, uint64_t seed, int speed, int maxTicks) {
+  HeadlessPlatform plat;
+  plat.seed = seed;
+  TForm1 f(plat, "/nonexistent/vortago", "/nonexistent/");
+  f.FormCreate();
+  // The player reads the state, not the picture: without a surface nothing is drawn, which
+  // makes a tick many times cheaper.
+  f.Surface.reset();
+  HeadlessInput input(plat, f);
+  input.Deliver(InputEvent::KeyDown(VK_ESCAPE), false);
+  if (level > 1) f.NewGame(level);
+  while (f.Speed < speed && f.MenuState[miSlower] >= msNormal) ClickMenu(f, input, miSlower);
+  while (f.Speed > speed && f.MenuState[miFaster] >= msNormal) ClickMenu(f, input, miFaster);
+  AutoPlayer player(f, input);
+  LevelRun run;
+  for (; run.ticks < maxTicks && f.Rejim == rjPlay; ++run.ticks) {
+    player.BeforeTick();
+    input.Ticks(1);
+  }
+  run.keys = player.keysPressed;
+  run.won = f.Rejim == rjLevelDone || f.Rejim == rjAllDone;
+  if (run.won)
+    run.reason = "won";
+  else if (f.Rejim == rjPlay)
+    run.reason = "time limit";
+  else
+    run.reason = LossReason(f, player);
+  return run;
+}
+
+}  // namespace vortago::play
