@@ -79,7 +79,9 @@ void TForm1::DrawLeftRoad() {
   DrawSprite(TilePicture(tkCurveRB), 0, CellTop(1));
   for (int r = 2; r <= Rows; ++r) DrawSprite(TilePicture(tkStraightTB), 0, CellTop(r));
   for (int r = 1; r <= Rows; ++r) DrawSprite(SprLeftRoadEdge, 78, CellTop(r) - 1);
-  for (int i = 0; i <= (8 * Rows) / 3 - 1; ++i) DrawSprite(SprEdgeLeft, 9, 61 + 30 * i);
+  // The road's tiles reach under the window frame: its side pieces, bar and band out to the
+  // outline, are laid again over them.
+  for (int i = 0; i <= (8 * Rows) / 3 - 1; ++i) DrawSprite(SprFrameLeft, 0, 61 + 30 * i);
   DrawSprite(SprFrameTopLeft, 0, 0);
   DrawFinish();
 }
@@ -97,7 +99,7 @@ void TForm1::DrawRightRoad() {
     const TCell* cell = MasAt(Cols + 1, r);
     if (cell) DrawCellObject(*cell, x0, CellTop(r));
   }
-  for (int i = 0; i <= (8 * Rows) / 3 - 1; ++i) DrawSprite(SprEdgeRight, WinW - 16, 61 + 30 * i);
+  for (int i = 0; i <= (8 * Rows) / 3 - 1; ++i) DrawSprite(SprFrameRight, WinW - 16, 61 + 30 * i);
   DrawSprite(SprFrameTopRight, WinW - 16, 0);
 }
 

@@ -213,6 +213,18 @@ TEST_F(AssetsTest, OverlappingFramePiecesAgree) {
     }
 }
 
+// Pictures that must cover what lies beneath them whole: the two settings pictures (drawn over
+// each other), and the window frame's sides and corners (the frame reaches the outline).
+TEST_F(AssetsTest, SettingsPicturesAndWindowFrameAreOpaque) {
+  ASSERT_TRUE(loaded);
+  for (int n : {72, 73, 88, 89, 90, 91, 92, 93}) {
+    const Decoded d = Pic(n);
+    int open = 0;
+    for (int v : d.px) open += v < 0;
+    EXPECT_EQ(open, 0) << "picture " << n;
+  }
+}
+
 // The panel corners end in a rounded plate: the square ends of the bars must not show beyond it,
 // the board shows through there.
 TEST_F(AssetsTest, PanelCornersAreOpenBeyondTheirRoundedPlates) {

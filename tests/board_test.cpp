@@ -38,8 +38,8 @@ TEST_F(BoardTest, BackgroundOfLevelOneLiesWhereTheBoardEnds) {
   EXPECT_TRUE(Drew(SprTile + 7, 0, 20));     // the left road's top cell
   EXPECT_TRUE(Drew(SprFinish, 16, 461));
   for (int i = 0; i <= 10; ++i) EXPECT_TRUE(Drew(SprTile, 80 * i, 500)) << i;
-  EXPECT_EQ(CallsOf(SprEdgeH).size(), size_t(25 + 26));  // top edge one piece shorter
-  EXPECT_EQ(CallsOf(SprFrameLeft).size(), size_t(608 / 30 - 3));
+  EXPECT_EQ(CallsOf(SprEdgeH).size(), size_t(25 + 26));                // top edge one piece shorter
+  EXPECT_EQ(CallsOf(SprFrameLeft).size(), size_t(16 + 608 / 30 - 3));  // the road's and the frame's
   EXPECT_EQ(CallsOf(SprStatusBack).size(), 13u);
   EXPECT_TRUE(Drew(SprCaptionButtons, 740, 0));  // menu items 7 and 8
 }
@@ -61,7 +61,7 @@ TEST_F(BoardTest, BackgroundStepsInOrderWithEveryPiece) {
       {calls({{SprTile + 7, 0, 20, 0, 0, 1},
               {SprTile + 2, 0, 100, 0, 80, 5},
               {SprLeftRoadEdge, 78, 19, 0, 80, 6},
-              {SprEdgeLeft, 9, 61, 0, 30, 16},
+              {SprFrameLeft, 0, 61, 0, 30, 16},
               {SprFrameTopLeft, 0, 0, 0, 0, 1},
               {SprFinish, 16, 461, 0, 0, 1}}),
        false},
@@ -69,7 +69,7 @@ TEST_F(BoardTest, BackgroundStepsInOrderWithEveryPiece) {
               {SprTile + 2, 720, 100, 0, 80, 4},
               {SprTile + 5, 720, 420, 0, 0, 1},
               {SprRightRoadEdge, 720, 419, 0, -80, 6},
-              {SprEdgeRight, 784, 61, 0, 30, 16},
+              {SprFrameRight, 784, 61, 0, 30, 16},
               {SprFrameTopRight, 784, 0, 0, 0, 1}}),
        false},
       {calls({{SprTile, 0, 500, 80, 0, 11},

@@ -1,8 +1,10 @@
 // The menu bar: item pictures and their states, hover, the delayed tooltip and the cursor.
 #include "UiTestSupport.h"
+#include "tests/TestSupport.h"
 #include "ui/Texts.h"
 
 using namespace vortago;
+using vortago::test::GameFixture;
 using vortago::test::UiFixture;
 
 namespace {
@@ -187,4 +189,30 @@ TEST_F(MenuTest, LitCaptionIsSilverNormalOneIsEngraved) {
 TEST_F(MenuTest, OutOfRangeItemsDrawNothing) {
   for (int i : {0, 12, -1}) form.DrawMenu(i);
   EXPECT_TRUE(sprites->calls.empty());
+}
+
+// With the real pictures: switching sound off and on again leaves exactly the "on" picture (the
+// two pictures cover each other whole).
+TEST(MenuPictures, SettingsPictureShowsOnlyTheLastState) {
+  GameFixture g;
+  TForm1& form = g.Create();
+  const TMenuRect& r = form.MenuRect[miSettings];
+  auto picture = [&] {
+    std::vector<TColor> pixels;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        pixels.push_back(form.Surface->GetCanvas().GetPixel(x, y));
+    return pixels;
+  };
+  auto show = [&](int32_t on) {
+    form.MusicOn = form.SoundOn = on;
+    form.DrawMenu(miSettings);
+    return picture();
+  };
+  const auto on = show(1);
+  const auto off = show(0);
+  EXPECT_NE(on, off);
+  EXPECT_EQ(show(1), on);
+  show(1);
+  EXPECT_EQ(show(0), off);
 }

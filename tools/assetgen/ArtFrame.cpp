@@ -58,13 +58,29 @@ Picture EdgeV(int w, int barX) {
   });
 }
 
+// The dark steel band between a side bar and the window's outline, 9 pixels wide: an outline at
+// the outer edge, then steel darkening towards the bar (the band along the top, turned).
+void SideBand(cairo_t* cr, bool right, double height) {
+  const double x0 = right ? 7 : 0;
+  cairo_pattern_t* p = cairo_pattern_create_linear(right ? 16 : 0, 0, right ? 7 : 9, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.24, 0.27, 0.34);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.14, 0.19);
+  cairo_rectangle(cr, x0, 0, 9, height);
+  FillWith(cr, p);
+  SetRgb(cr, col::Outline);
+  cairo_rectangle(cr, right ? 15 : 0, 0, 1, height);
+  cairo_fill(cr);
+}
+
 // A frame corner, 16 x 61: the 8-pixel horizontal bar, the 7-pixel side bar and a riveted plate
-// where they meet. For the window corners everything beyond the plate's rounded outer corner is
-// the outside colour, which cuts the window's outline round; panel corners are open there.
+// where they meet. For the window corners the side band fills the rest out to the outline, and
+// everything beyond the plate's rounded outer corner is the outside colour, which cuts the
+// window's outline round; panel corners are open there.
 Picture Corner(bool right, bool bottom, bool window) {
   const int barX = right ? 0 : 9, barY = bottom ? 53 : 0, plateY = bottom ? 45 : 0;
   Picture pic = Render(16, 61, [&](cairo_t* cr) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    if (window) SideBand(cr, right, 61);
     Bar(cr, barX, 0, 7, 61, true, 7);
     Bar(cr, 0, barY, 16, 8, false, 8);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
@@ -88,9 +104,16 @@ Picture Corner(bool right, bool bottom, bool window) {
   return pic;
 }
 
-// The window's left and right frame pieces: the side bar only; the outer 9 pixels of the left one
-// are open (the grass of the road column shows there).
-Picture FrameSide(bool right) { return EdgeV(16, right ? 0 : 9); }
+// The window's left and right frame pieces, 16 x 30: the side bar where the road columns lay
+// their own bar pieces (x 9 on the left, flush on the right), and the side band from it out to
+// the window's outline, so that no grass shows outside the bar.
+Picture FrameSide(bool right) {
+  return Render(16, 30, [right](cairo_t* cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    SideBand(cr, right, 30);
+    Bar(cr, right ? 0 : 9, 0, 7, 30, true, 7);
+  });
+}
 
 // The dark steel of the band along the top and the bottom of the window.
 cairo_pattern_t* TopBarGradient() {
@@ -210,9 +233,12 @@ Picture StatusEnd(bool right) {
   });
 }
 
-// Speaker, with sound waves when on and a red cross when off, 16 x 15.
+// Speaker, with sound waves when on and a red cross when off, 16 x 15. Both stand on the same
+// opaque ground, the face of the status line's socket, so that each covers the other whole.
 Picture SoundButton(bool on) {
   return Render(16, 15, [on](cairo_t* cr) {
+    SetRgb(cr, col::Display);
+    cairo_paint(cr);
     SetRgb(cr, col::Outline);
     cairo_move_to(cr, 1, 4.5);
     cairo_line_to(cr, 4.5, 4.5);
