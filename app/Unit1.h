@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -288,10 +289,12 @@ class TForm1 : public PlatformEvents, public TGameState {
 
   // ---- background music (sound/Music.cpp) ----
   void PlayNewMidi();
+  bool StartPiece(const std::string& path);
   std::vector<std::string> ListMusic();  // the *.mid files of every music folder
-  void MusicSwitched();                  // the settings panel toggled MusicOn
-  bool MusicStopped();                   // the media player's mode is stopped
-  void StopMusic();                      // stop when playing or paused
+  void PollMusic();      // the tick's look on each full step: the next piece when one has ended
+  void MusicSwitched();  // the settings panel toggled MusicOn
+  bool MusicStopped();   // the media player's mode is stopped
+  void StopMusic();      // stop when playing or paused
 
   // The game's state as one value.
   const TGameState& State() const { return *this; }
@@ -373,6 +376,10 @@ class TForm1 : public PlatformEvents, public TGameState {
   std::vector<std::string> MusicDirs;
   std::vector<std::string> FileListBox;  // the *.mid files found, each with its folder; listed
                                          // by every PlayNewMidi
+  std::string MusicPiece;         // the piece PlayNewMidi started, with its folder; "" when none
+  int32_t MusicTicks = 0;         // 50 ms ticks since then; counted by the tick, up to years
+  std::set<std::string> BadMidi;  // files that did not play this run; PlayNewMidi and PollMusic
+                                  // add, switching the music on clears
 };
 
 }  // namespace vortago

@@ -77,6 +77,7 @@ void TForm1::BurnFuelAndPopups() {
 void TForm1::Timer1Timer() {
   FlagFrame = (FlagFrame + 1) % 7;
   FuelTick = (FuelTick + 1) % 4;
+  ++MusicTicks;
 
   if (SpeedCount >= 1) {
     // Not a game step: in play the board, the cars and the slide still move on.
@@ -115,7 +116,7 @@ void TForm1::Timer1Timer() {
 
     if (Rejim == rjPlay || Rejim == rjGameOver) DrawInWin(pnStatus);
     UpdateMenuHover();
-    if (MusicOn == 1 && MusicStopped() && !FileListBox.empty()) PlayNewMidi();
+    PollMusic();
   }
 
   if (Rejim == rjPlay) BurnFuelAndPopups();

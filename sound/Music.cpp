@@ -1,30 +1,60 @@
-// Background music: a random MIDI file of the music folders, one after another.
+// Background music: a random MIDI file of the music folders, one after another. A file that does
+// not play is passed over for the rest of the run; the music goes off when none plays.
 #include <string>
 
 #include "app/Unit1.h"
+#include "sound/MidiCheck.h"
 
 namespace vortago {
 
+namespace {
+
+// Far beyond any real piece; a bigger file is not read into memory.
+constexpr size_t kMaxMidiBytes = size_t(16) << 20;
+
+// A piece that has stopped within a second of its start did not play: the synthesiser gives up
+// on a file it cannot read at once, and even the shortest real piece rings on for longer.
+constexpr int kShortestPieceTicks = 20;
+
+}  // namespace
+
+// Opens and starts `path`; false when it cannot be read, holds no notes, or the player refuses it.
+bool TForm1::StartPiece(const std::string& path) {
+  AudioSystem& audio = Plat.Audio();
+  std::string bytes;
+  FileFailure failure;
+  if (Plat.ReadFile(path, kMaxMidiBytes, bytes, failure) != FileStatus::Ok ||
+      !MidiHasNotes(bytes) || !audio.MusicOpen(path))
+    return false;
+  audio.MusicPlay();
+  return audio.MusicError() <= 0;
+}
+
 void TForm1::PlayNewMidi() {
   AudioSystem& audio = Plat.Audio();
+  MusicPiece.clear();
   if (audio.MidiOutDevices() <= 0) {
     MusicOn = 0;
     return;
   }
   FileListBox = ListMusic();
-  const int count = int(FileListBox.size());
-  if (count == 0) {
-    MusicOn = 0;
-    return;
+  // Each failure passes the file over and draws again among the rest, without a message.
+  for (;;) {
+    std::vector<std::string> playable;
+    for (const std::string& path : FileListBox)
+      if (!BadMidi.contains(path)) playable.push_back(path);
+    if (playable.empty()) {
+      MusicOn = 0;
+      return;
+    }
+    const std::string& path = playable[size_t(Rand(int(playable.size())))];
+    if (StartPiece(path)) {
+      MusicPiece = path;
+      MusicTicks = 0;
+      return;
+    }
+    BadMidi.insert(path);
   }
-  // Any failure from here on switches the music off, without a message.
-  const int i = Rand(count);
-  if (i < 0 || i >= count || !audio.MusicOpen(FileListBox[i])) {
-    MusicOn = 0;
-    return;
-  }
-  audio.MusicPlay();
-  if (audio.MusicError() > 0) MusicOn = 0;
 }
 
 std::vector<std::string> TForm1::ListMusic() {
@@ -34,10 +64,22 @@ std::vector<std::string> TForm1::ListMusic() {
   return files;
 }
 
+void TForm1::PollMusic() {
+  if (MusicOn != 1 || FileListBox.empty()) return;
+  if (MusicStopped()) {
+    if (MusicTicks < kShortestPieceTicks && !MusicPiece.empty())
+      BadMidi.insert(MusicPiece);  // it ended at once
+    PlayNewMidi();
+  } else if (MusicPiece.empty()) {
+    PlayNewMidi();  // on, yet nothing could be started: at start-up the settings turned it on
+  }
+}
+
 void TForm1::MusicSwitched() {
   if (MusicOn == 0) {
     if (Plat.Audio().GetMusicMode() == AudioSystem::MusicMode::Playing) Plat.Audio().MusicStop();
   } else {
+    BadMidi.clear();  // the player may have mended the files: every one gets a new chance
     PlayNewMidi();
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "tests/MidiFiles.h"
 #include "tests/TestSupport.h"
 
 using namespace vortago;
@@ -193,7 +194,7 @@ TEST(FormCreate, FirstPieceOfMusicStartsBeforeTheSettingsAreReadAndStopsWhenMusi
   };
   for (Case c : {Case{"111", 1, 0}, Case{"011", 0, 1}, Case{"711", 7, 1}}) {
     GameFixture g;
-    std::ofstream(g.dir.path / "tune.mid") << "MThd";
+    vortago::test::WriteMidi(g.dir.path / "tune.mid");
     g.plat.settings["keyboard set\\presets\\Key flags"] =
         std::string("{Vortago key presets: arrows, mouse; ") + c.stored + "}";
     TForm1& form = g.Create();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/Tables.h"
+#include "tests/MidiFiles.h"
 #include "tests/TestSupport.h"
 
 using namespace vortago;
@@ -326,7 +327,7 @@ TEST_F(Input, MusicLineStartsAndStopsTheMusicAndItsPictureFollows) {
   f.DrawMenu(9);
   EXPECT_EQ(picture(), shown) << "the settings picture is up to date";
   // With a piece: on starts it, off stops it.
-  std::ofstream(g.dir.path / "tune.mid") << "MThd";
+  vortago::test::WriteMidi(g.dir.path / "tune.mid");
   const int plays = g.plat.audio.musicPlays;
   Click(h - 100, 252);
   EXPECT_EQ(f.MusicOn, 1);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "tests/MidiFiles.h"
 #include "tests/TestSupport.h"
 
 using namespace vortago;
@@ -164,12 +165,13 @@ TEST_F(Tick, PopupRisesAboveTheCarInYellowForGainsAndRedForLosses) {
 }
 
 TEST_F(Tick, TheNextPieceOfMusicStartsOnFullStepsInEveryMode) {
-  std::ofstream(g.dir.path / "tune.mid") << "MThd";
+  vortago::test::WriteMidi(g.dir.path / "tune.mid");
   f.PlayNewMidi();
   ASSERT_EQ(f.MusicOn, 1);
+  f.SetREJIM(rjPause);
+  g.Ticks(40);  // the piece plays a while
   g.plat.audio.FinishMusic();
   const int plays = g.plat.audio.musicPlays;
-  f.SetREJIM(rjPause);
   f.SpeedCount = 1;
   g.Ticks(1);  // no full step
   EXPECT_EQ(g.plat.audio.musicPlays, plays);

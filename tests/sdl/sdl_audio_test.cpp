@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/sdl/SdlAudio.h"
+#include "tests/MidiFiles.h"
 #include "tests/TestSupport.h"
 
 using namespace vortago;
 using vortago::test::CopyDataFiles;
 using vortago::test::TempDir;
+using vortago::test::WriteMidi;
 
 namespace {
 
@@ -24,8 +27,10 @@ const bool kDummyDriver = [] { return ::setenv("SDL_AUDIODRIVER", "dummy", 1) ==
 class CountingAudio : public SdlAudio {
  public:
   int opens = 0;
+  std::vector<std::string> opened;
   bool MusicOpen(const std::string& path) override {
     ++opens;
+    opened.push_back(path.substr(path.find_last_of('/') + 1));
     return SdlAudio::MusicOpen(path);
   }
 };
@@ -36,18 +41,6 @@ class SdlSoundPlatform : public HeadlessPlatform {
   CountingAudio sdl;
   AudioSystem& Audio() override { return sdl; }
 };
-
-// A standard MIDI file of one track: a quarter-second piano note.
-void WriteTinyMidi(const std::filesystem::path& path) {
-  const uint8_t bytes[] = {'M',  'T',  'h',  'd', 0, 0,  0, 6,
-                           0,    0,    0,    1,   0, 96,         // format 0, 1 track, 96 per beat
-                           'M',  'T',  'r',  'k', 0, 0,  0, 13,  // the track's 13 bytes:
-                           0x00, 0xC0, 0x00,                     // piano
-                           0x00, 0x90, 60,   100,                // middle C on
-                           0x30, 0x80, 60,   0,                  // off after a quarter second
-                           0x00, 0xFF, 0x2F, 0x00};              // end of track
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
 
 // Hands finished-sound events to the game, for up to `ms` or until `done` holds.
 template <class Done>
@@ -116,7 +109,7 @@ TEST(SdlSound, VolumesReadBackAsTheyWereSet) {
 TEST(SdlMusic, AMidiFilePlaysAndTheTickStartsTheNextWhenItEnds) {
   TempDir dir;
   CopyDataFiles(dir.path);
-  WriteTinyMidi(dir.path / "tiny.mid");
+  WriteMidi(dir.path / "tiny.mid");
   SdlSoundPlatform plat;
   ASSERT_EQ(plat.sdl.MidiOutDevices(), 1) << "no MIDI decoder or soundfont";
   TForm1 form{plat, dir.str() + "vortago", dir.str()};
@@ -135,6 +128,35 @@ TEST(SdlMusic, AMidiFilePlaysAndTheTickStartsTheNextWhenItEnds) {
   EXPECT_EQ(form.MusicOn, 1);
   form.FormDestroy();
   EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// A file the synthesiser cannot read but that looks like music from outside (SMPTE timing, which
+// it does not support): it opens and starts, then stops at once. The game takes that as a failure,
+// passes the file over and plays the good one beside it; alone, it switches the music off.
+TEST(SdlMusic, APieceThatStopsAtOnceIsPassedOver) {
+  std::string smpte = vortago::test::TinyMidi();
+  smpte[12] = char(0xE7);  // 25 frames a second,
+  smpte[13] = 40;          // 40 ticks a frame
+  for (bool withGood : {true, false}) {
+    TempDir dir;
+    CopyDataFiles(dir.path);
+    WriteMidi(dir.path / "smpte.mid", smpte);
+    if (withGood) WriteMidi(dir.path / "tiny.mid");
+    SdlSoundPlatform plat;
+    ASSERT_EQ(plat.sdl.MidiOutDevices(), 1) << "no MIDI decoder or soundfont";
+    TForm1 form{plat, dir.str() + "vortago", dir.str()};
+    form.FormCreate();
+    for (int tick = 0; tick < 40; ++tick) {  // two seconds of real time
+      plat.RunTicks(form, 1);
+      SDL_Delay(50);
+    }
+    const auto smpteOpens = std::count(plat.sdl.opened.begin(), plat.sdl.opened.end(), "smpte.mid");
+    EXPECT_LE(smpteOpens, 1) << withGood;
+    EXPECT_EQ(form.MusicOn, withGood ? 1 : 0);
+    EXPECT_EQ(Mix_PlayingMusic(), withGood ? 1 : 0);
+    form.FormDestroy();
+    plat.sdl.Shutdown();
+  }
 }
 
 }  // namespace
