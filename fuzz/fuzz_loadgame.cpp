@@ -19,11 +19,9 @@
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/FileUtil.h"
-#include "tests/GameSnapshot.h"
 
 using namespace vortago;
 
-using vortago::test::GameSnapshot;
 using vortago::test::ReadAll;
 using vortago::test::WriteAll;
 
@@ -142,11 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int slot = 0; slot <= 10; ++slot) {
     WriteAll(sav, file);
     f.SetREJIM(rjLoad);
-    const GameSnapshot before(f);
+    const TGameState before = f.State();
     f.LoadGame(slot);
     for (int i = 1; i <= 10; ++i)
       Check(f.SaveSlots[i].SlotName.size() <= 8 && f.SaveSlots[i].BestName.size() <= 8, "names");
-    if (!(GameSnapshot(f) == before)) CheckRestoredGame(f);
+    if (!(f.State() == before && f.Rejim == rjLoad)) CheckRestoredGame(f);
   }
   // What was read is written back and reads back the same after one round.
   WriteAll(sav, file);
