@@ -1,8 +1,6 @@
 // One full frame tick in play on the largest board (11 x 8, two cars), and one board redraw.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -10,29 +8,38 @@ using namespace vortago;
 
 namespace {
 
+// The headless platform without its copy of every presented frame: the present is measured on
+// its own, in a real window.
+class NoPresentPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void Present(const uint8_t*, int, int, int, const uint32_t*) override { ++presents; }
+};
+
 // Level 9 is 11 x 8; a second car is put on the left road so both drive.
+template <typename Plat>
 struct Board {
-  HeadlessPlatform plat{1280, 1024};
+  Plat plat{1280, 1024};
   TForm1 form{plat, std::string(VORTAGO_RUN_DIR) + "vortago", VORTAGO_RUN_DIR};
   Board() {
     form.FormCreate();
+    Start();
+    form.Speed = 1;  // every tick a game step
+  }
+  void Start() {
     form.NewGame(9);
     form.Car[2] = form.Car[1];
     form.Car[2].Y = 3;
-    form.Speed = 1;  // every tick a game step
   }
   // Keeps the cars on the board: a crash or a level end would stop the work being measured.
   void Reset() {
-    if (form.Rejim != rjPlay || form.Car[1].X != 0) {
-      form.NewGame(9);
-      form.Car[2] = form.Car[1];
-      form.Car[2].Y = 3;
-    }
+    if (form.Rejim != rjPlay || form.Car[1].X != 0) Start();
   }
 };
 
-void BM_FrameTick(benchmark::State& state) {
-  Board b;
+template <typename Plat>
+void FrameTick(benchmark::State& state) {
+  Board<Plat> b;
   for (auto _ : state) {
     b.form.Timer1Timer();
     b.form.FormPaint();
@@ -41,10 +48,15 @@ void BM_FrameTick(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FrameTick)->Unit(benchmark::kMicrosecond);
+// The tick as the game runs it, and with the headless platform's frame copy (the figure the
+// first measurements gave).
+BENCHMARK(FrameTick<NoPresentPlatform>)->Name("BM_FrameTick")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameTick<HeadlessPlatform>)
+    ->Name("BM_FrameTickHeadlessCopy")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMas(benchmark::State& state) {
-  Board b;
+  Board<NoPresentPlatform> b;
   for (auto _ : state) b.form.DrawMas();
 }
 BENCHMARK(BM_DrawMas)->Unit(benchmark::kMicrosecond);

@@ -54,7 +54,9 @@ void TBitmap::SetPixelFormat(TPixelFormat f) {
 }
 
 void TBitmap::SetPalette(TPaletteHandle p) {
+  static uint64_t lastId = 0;
   FPalette = std::move(p);
+  FPaletteId = ++lastId;
   FNearestCache.clear();
 }
 

@@ -45,7 +45,8 @@ struct TPaletteEntry {
 struct TPalette {
   TPaletteEntry Entries[256];
 };
-using TPaletteHandle = std::shared_ptr<TPalette>;
+// Shared and never changed once made, so that a palette can be known by its bitmap's PaletteId.
+using TPaletteHandle = std::shared_ptr<const TPalette>;
 
 // Pixel-format codes of the class library's enumeration; the game uses pf8bit, the blitters know
 // pf8bit and pf24bit.
@@ -106,6 +107,13 @@ class TCanvas {
  private:
   TBitmap& FOwner;
   TPoint FPenPos;
+  // The last pair of palettes CopyRect compared, and whether their colours agree.
+  struct TPaletteMatch {
+    uint64_t Source = 0, Target = 0;
+    bool Same = false;
+  } FLastMatch;
+
+  bool SamePixels(const TBitmap& from);
 
   void PenLine(TPoint a, TPoint b);                // Bresenham, end point not drawn
   void FillSpan(int y, int x1, int x2, TColor c);  // [x1, x2) clipped
@@ -127,6 +135,8 @@ class TBitmap {
   // The bitmap owns the palette from then on. A new 8-bit bitmap has a default 256-colour palette.
   void SetPalette(TPaletteHandle p);
   TPaletteHandle Palette() const { return FPalette; }
+  // Names the palette given last: a new number for every SetPalette, 0 for none yet.
+  uint64_t PaletteId() const { return FPaletteId; }
   int BytesPerPixel() const;  // 1 for pf8bit, 3 for pf24bit, 4 for pf32bit, else 1
   int Pitch() const { return FPitch; }
   uint8_t* ScanLine(int row);
@@ -151,6 +161,7 @@ class TBitmap {
   int FPitch = 0;
   TPixelFormat FFormat = pfDevice;
   TPaletteHandle FPalette;
+  uint64_t FPaletteId = 0;
   std::vector<uint8_t> FPixels;
   TCanvas FCanvas;
   mutable std::unordered_map<TColor, uint8_t> FNearestCache;

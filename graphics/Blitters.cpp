@@ -1,7 +1,6 @@
 // The twelve blitters: run-length pictures copied, mirrored, flipped or blended into a surface's
 // rows, each only when the whole picture lies inside the surface.
-#include <cstring>
-
+#include "graphics/CopyBytes.h"
 #include "graphics/Sprites.h"
 
 namespace vortago {
@@ -37,7 +36,7 @@ void PutPixel(uint8_t* dst, const uint8_t* src) {
 template <int Bpp, bool Blend>
 void PutRun(uint8_t* dst, const uint8_t* src, int len) {
   if constexpr (!Blend) {
-    std::memcpy(dst, src, size_t(len) * Bpp);
+    CopyBytes(dst, src, size_t(len) * Bpp);
   } else {
     for (int i = 0; i < len * Bpp; ++i) dst[i] = uint8_t((dst[i] + src[i]) >> 1);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/Bitmap.h"
+#include "graphics/CopyBytes.h"
 
 namespace vortago {
 
@@ -143,9 +144,7 @@ void TCanvas::SetPixel(int X, int Y, TColor c) {
 
 namespace {
 
-bool SamePixels(const TBitmap& a, const TBitmap& b) {
-  if (a.PixelFormat() != b.PixelFormat()) return false;
-  if (a.BytesPerPixel() != 1) return true;
+bool SameColours(const TBitmap& a, const TBitmap& b) {
   const TPalette& pa = a.Palette() ? *a.Palette() : DefaultPalette();
   const TPalette& pb = b.Palette() ? *b.Palette() : DefaultPalette();
   for (int i = 0; i < 256; ++i) {
@@ -156,6 +155,17 @@ bool SamePixels(const TBitmap& a, const TBitmap& b) {
 }
 
 }  // namespace
+
+// Whether from's pixel values mean the same colours here. The palettes are compared once per
+// pair: a palette never changes once given, and a new one gets a new number.
+bool TCanvas::SamePixels(const TBitmap& from) {
+  if (FOwner.PixelFormat() != from.PixelFormat()) return false;
+  if (FOwner.BytesPerPixel() != 1) return true;
+  const uint64_t source = from.PaletteId(), target = FOwner.PaletteId();
+  if (source != FLastMatch.Source || target != FLastMatch.Target)
+    FLastMatch = {source, target, SameColours(FOwner, from)};
+  return FLastMatch.Same;
+}
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect) {
   const TBitmap& from = src.FOwner;
@@ -169,15 +179,23 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
   w = std::min({w, FOwner.Width() - dx, from.Width() - sx});
   h = std::min({h, FOwner.Height() - dy, from.Height() - sy});
   if (w <= 0 || h <= 0) return;
-  if (SamePixels(FOwner, from)) {
-    // Row by row without a buffer: memmove covers rows that overlap sideways, and walking up
-    // when the target lies lower covers rectangles that overlap in height.
+  if (SamePixels(from)) {
     const int bpp = FOwner.BytesPerPixel();
-    const bool upwards = &FOwner == &from && dy > sy;
+    const size_t bytes = size_t(w) * bpp;
+    if (&FOwner != &from) {
+      for (int y = 0; y < h; ++y)
+        CopyBytes(FOwner.ScanLine(dy + y) + size_t(dx) * bpp,
+                  from.ScanLine(sy + y) + size_t(sx) * bpp, bytes);
+      return;
+    }
+    // Within one bitmap, row by row without a buffer: memmove covers rows that overlap
+    // sideways, and walking up when the target lies lower covers rectangles that overlap in
+    // height.
+    const bool upwards = dy > sy;
     for (int i = 0; i < h; ++i) {
       const int y = upwards ? h - 1 - i : i;
       std::memmove(FOwner.ScanLine(dy + y) + size_t(dx) * bpp,
-                   from.ScanLine(sy + y) + size_t(sx) * bpp, size_t(w) * bpp);
+                   from.ScanLine(sy + y) + size_t(sx) * bpp, bytes);
     }
     return;
   }

@@ -183,6 +183,30 @@ TEST(Canvas, CopyRectClipsBothSidesAndMapsColoursBetweenPalettes) {
   EXPECT_EQ(dst2->ScanLine(3)[3], 77);
 }
 
+// The palettes of a pair are compared once; a new palette on either side is compared afresh.
+TEST(Canvas, CopyRectSeesANewPaletteOnEitherSide) {
+  auto src = MakeBitmap(2, 1);
+  auto dst = MakeBitmap(2, 1);
+  src->ScanLine(0)[0] = src->ScanLine(0)[1] = 5;
+  dst->Canvas().CopyRect({0, 0, 2, 1}, src->Canvas(), {0, 0, 2, 1});
+  EXPECT_EQ(dst->ScanLine(0)[0], 5);  // equal palettes: the values themselves
+
+  auto red = std::make_shared<TPalette>();
+  red->Entries[5] = {255, 0, 0, 0};
+  red->Entries[9] = {255, 0, 0, 0};
+  src->SetPalette(red);
+  auto redLater = std::make_shared<TPalette>();
+  redLater->Entries[200] = {255, 0, 0, 0};
+  dst->SetPalette(redLater);
+  dst->Canvas().CopyRect({0, 0, 2, 1}, src->Canvas(), {0, 0, 2, 1});
+  EXPECT_EQ(dst->ScanLine(0)[0], 200);  // mapped by colour
+
+  dst->SetPalette(red);
+  src->ScanLine(0)[0] = 9;
+  dst->Canvas().CopyRect({0, 0, 2, 1}, src->Canvas(), {0, 0, 2, 1});
+  EXPECT_EQ(dst->ScanLine(0)[0], 9);  // the same palette again: copied as it is
+}
+
 TEST(Canvas, CopyRectWithinOneBitmapMayOverlap) {
   auto b = MakeBitmap(8, 1);
   for (int x = 0; x < 8; ++x) b->ScanLine(0)[x] = uint8_t(x);

@@ -1,4 +1,4 @@
-// The present path's conversion of palette indices to ARGB pixels.
+// The present path's pixel work: palette indices to ARGB pixels, scaling, and the changed span.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,4 +23,46 @@ TEST(PaletteConvert, SwapsRedAndBlueAndSkipsRowPadding) {
   ConvertIndexedToArgb(pixels, 4, 3, 2, table, out.data());
   EXPECT_EQ(out,
             (std::vector<uint32_t>{table[1], table[2], table[0], table[2], table[1], table[1]}));
+}
+
+// At scale 3 a source pixel is a 3 x 3 block; only the asked columns and rows are written.
+TEST(PaletteConvert, ScaledConversionRepeatsPixelsInBlocks) {
+  uint32_t table[256];
+  for (int i = 0; i < 256; ++i) table[i] = 0x1000u + uint32_t(i);
+  const uint8_t pixels[] = {1, 2, 3, 0, 4, 5, 6, 0};  // two rows of three, pitch 4
+  for (int scale : {1, 2, 3, 4, 7}) {
+    const int w = 3 * scale, h = 2 * scale;
+    std::vector<uint32_t> out(size_t(w) * h, 0);
+    ConvertIndexedScaled(pixels, 4, 1, 0, 3, 2, table, scale,
+                         reinterpret_cast<uint8_t*>(out.data()), w * 4);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t want = x < scale ? 0u : table[pixels[(y / scale) * 4 + x / scale]];
+        ASSERT_EQ(out[size_t(y) * w + x], want) << scale << ": " << x << "," << y;
+      }
+  }
+}
+
+TEST(PaletteConvert, ChangedSpanFindsTheFirstAndLastDifference) {
+  struct Case {
+    int n;
+    std::vector<int> changes;
+    bool changed;
+    int from, to;
+  };
+  const Case cases[] = {
+      {40, {}, false, 0, 0},    {40, {0}, true, 0, 1},      {40, {39}, true, 39, 40},
+      {40, {7, 8}, true, 7, 9}, {40, {3, 30}, true, 3, 31}, {5, {2}, true, 2, 3},
+      {1, {0}, true, 0, 1},     {17, {16}, true, 16, 17},   {0, {}, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> a(size_t(c.n), 7), b = a;
+    for (int i : c.changes) b[size_t(i)] = 8;
+    int from = -1, to = -1;
+    EXPECT_EQ(ChangedSpan(a.data(), b.data(), c.n, from, to), c.changed) << c.n;
+    if (c.changed) {
+      EXPECT_EQ(from, c.from) << c.n;
+      EXPECT_EQ(to, c.to) << c.n;
+    }
+  }
 }

@@ -206,6 +206,38 @@ TEST(Blitters, PlainDrawCopiesOpaquePixelsOnly) {
     }
 }
 
+// Runs of every length from 1 to 255 bytes in 8 and 24 bits, at every alignment of the target:
+// each run lands whole, and the bytes around it keep their values.
+TEST(Blitters, RunsOfEveryLengthLandWholeAndAlone) {
+  for (const auto& [format, bpp] : {std::pair{pf8bit, 1}, std::pair{pf24bit, 3}}) {
+    const int widest = format == pf8bit ? 255 : 254;
+    for (int len = 1; len <= widest; ++len) {
+      auto b = std::make_unique<TBitmap>();
+      b->SetPixelFormat(format);
+      b->SetWidth(widest);
+      b->SetHeight(1);
+      std::memset(b->ScanLine(0), 0, size_t(b->Pitch()));
+      for (int i = 0; i < len * bpp; ++i) b->ScanLine(0)[i] = uint8_t(1 + i % 251);
+      // A key point outside the bitmap: every pixel is opaque.
+      TSpriteImage* image =
+          (format == pf8bit ? MakeImage8 : MakeImage24)(*b, {0, 0, len, 1}, {-1, 0});
+      ASSERT_NE(image, nullptr);
+      for (int x = 0; x < 8; ++x) {
+        auto s = MakeSurface(widest + 8, 1, format);
+        std::memset(s->Rows()[0], 0xEE, size_t(s->Bitmap().Pitch()));
+        (format == pf8bit ? Blit8 : Blit24)(*s, x, 0, image);
+        const uint8_t* row = s->Rows()[0];
+        for (int i = 0; i < s->Bitmap().Pitch(); ++i) {
+          const int k = i - x * bpp;
+          const uint8_t want = k >= 0 && k < len * bpp ? uint8_t(1 + k % 251) : 0xEE;
+          ASSERT_EQ(row[i], want) << "bpp " << bpp << " len " << len << " at " << x;
+        }
+      }
+      FreeImage(image);
+    }
+  }
+}
+
 TEST(Blitters, WholePictureBoundsForEveryMode) {
   // The same 17 opaque pixels in both formats; every mode of each format's row of the table.
   auto pic8 = Picture8();

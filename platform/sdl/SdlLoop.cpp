@@ -33,13 +33,16 @@ bool ToButton(uint8_t sdlButton, MouseButton& button) {
 
 void SdlPlatform::SetTimerEnabled(bool on) { timerOn = on; }
 
+void SdlPlatform::Show() {
+  if (!window) return;
+  if (shaped && !shapeValid) ApplyShape({});  // never given a shape: the whole rectangle
+  SDL_ShowWindow(window);
+  SDL_SetWindowPosition(window, bounds.left, bounds.top);
+}
+
 void SdlPlatform::Run(PlatformEvents& events) {
   running = &events;
-  if (window) {
-    if (shaped && !shapeValid) ApplyShape({});  // never given a shape: the whole rectangle
-    SDL_ShowWindow(window);
-    SDL_SetWindowPosition(window, bounds.left, bounds.top);
-  }
+  Show();
   uint64_t next = SDL_GetTicks64() + kTickMs;
   while (!closeRequested) {
     const uint64_t now = SDL_GetTicks64();
@@ -108,6 +111,11 @@ void SdlPlatform::OnWindowEvent(const SDL_Event& e) {
       closeRequested = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // What the window showed may be gone: everything is drawn and sent again.
+      presenter.Forget();
       invalidated = true;
       break;
     case SDL_WINDOWEVENT_MOVED:

@@ -6,7 +6,6 @@
 #include <SDL_shape.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/sdl/PaletteConvert.h"
 #include "platform/sdl/SdlCursor.h"
@@ -63,8 +62,6 @@ SdlPlatform::SdlPlatform() = default;
 SdlPlatform::~SdlPlatform() {
   audio.Shutdown();
   tooltip.Destroy();
-  if (texture) SDL_DestroyTexture(texture);
-  if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   if (handCursor) SDL_FreeCursor(handCursor);
   if (arrowCursor) SDL_FreeCursor(arrowCursor);
@@ -72,8 +69,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Init(const std::string& caption, std::string& error) {
-  // Without this the renderer makes SDL recreate the X window and the shape is lost; it also
-  // makes the software present much faster.
+  // Without this SDL recreates the X window for its framebuffer and the shape is lost; with it
+  // the window surface is the X window's own shared-memory image.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Audio is opened later by the sound system, so a missing sound card cannot stop the game.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -106,11 +103,6 @@ bool SdlPlatform::CreateMainWindow(const std::string& caption, std::string& erro
     error = SDL_GetError();
     return false;
   }
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    error = SDL_GetError();
-    return false;
-  }
   SDL_SetWindowHitTest(window, HitTest, this);
   return true;
 }
@@ -137,6 +129,7 @@ void SdlPlatform::SetWindowBounds(int left, int top, int width, int height) {
   if (w != bounds.width || h != bounds.height) {
     SDL_SetWindowSize(window, bounds.width, bounds.height);
     shapeValid = false;
+    presenter.Forget();
   }
   if (!shaped || shapeValid) SDL_SetWindowPosition(window, left, top);
 }
@@ -158,6 +151,7 @@ void SdlPlatform::ApplyShape(const std::vector<PlatformPoint>& polygon) {
   mode.parameters.binarizationCutoff = 128;
   if (SDL_SetWindowShape(window, surface, &mode) == 0) {
     shapeValid = true;
+    presenter.Forget();
     appliedPolygon = polygon;
   }
   SDL_FreeSurface(surface);
@@ -203,31 +197,9 @@ void SdlPlatform::MessageBox(const std::string& textUtf8, const std::string& cap
   ShowMessageBox(textUtf8, captionUtf8, window, videoStarted);
 }
 
-bool SdlPlatform::EnsureTexture(int width, int height) {
-  if (texture && textureWidth == width && textureHeight == height) return true;
-  if (texture) SDL_DestroyTexture(texture);
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              width, height);
-  textureWidth = texture ? width : 0;
-  textureHeight = texture ? height : 0;
-  return texture != nullptr;
-}
-
 void SdlPlatform::Present(const uint8_t* pixels, int pitch, int width, int height,
                           const uint32_t* pal) {
-  if (!renderer || !pixels || !pal || width <= 0 || height <= 0) return;
-  if (!tableValid || std::memcmp(palette, pal, sizeof palette) != 0) {
-    std::memcpy(palette, pal, sizeof palette);
-    MakeArgbTable(palette, argbTable);
-    tableValid = true;
-  }
-  if (!EnsureTexture(width, height)) return;
-  frame.resize(size_t(width) * size_t(height));
-  ConvertIndexedToArgb(pixels, pitch, width, height, argbTable, frame.data());
-  SDL_UpdateTexture(texture, nullptr, frame.data(), width * 4);
-  const SDL_Rect where{0, 0, width, height};
-  SDL_RenderCopy(renderer, texture, nullptr, &where);
-  SDL_RenderPresent(renderer);
+  presenter.Present(window, pixels, pitch, width, height, pal);
 }
 
 bool SdlPlatform::GetCursorPos(PlatformPoint& p) {

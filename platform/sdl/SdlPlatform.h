@@ -8,13 +8,8 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlPresent.h"
 #include "platform/sdl/SdlTooltip.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Cursor;
-union SDL_Event;
 
 namespace vortago {
 
@@ -28,7 +23,8 @@ class SdlPlatform : public Platform {
   // Starts SDL video and makes the main window (hidden until Run) with its caption; false and a
   // message when there is no display.
   bool Init(const std::string& caption, std::string& error);
-  // Whether the window's shape is really cut out (false on the rectangular fallback).
+  // Shows the window where the game put it (Run does this before its loop).
+  void Show();
 
   int ScreenWidth() override;
   int ScreenHeight() override;
@@ -71,7 +67,6 @@ class SdlPlatform : public Platform {
 
   bool CreateMainWindow(const std::string& caption, std::string& error);
   void ApplyShape(const std::vector<PlatformPoint>& polygon);
-  bool EnsureTexture(int width, int height);
   void Dispatch(PlatformEvents& events, const SDL_Event& e);
   void OnWindowEvent(const SDL_Event& e);
   void OnMouseButton(PlatformEvents& events, const SDL_Event& e);
@@ -81,9 +76,6 @@ class SdlPlatform : public Platform {
 
   bool videoStarted = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int textureWidth = 0, textureHeight = 0;
   SDL_Cursor* arrowCursor = nullptr;
   SDL_Cursor* handCursor = nullptr;
   CursorShape cursorShown = CursorShape::Arrow;
@@ -93,10 +85,7 @@ class SdlPlatform : public Platform {
   std::vector<PlatformPoint> appliedPolygon;
   Bounds bounds;
 
-  uint32_t palette[256] = {};
-  uint32_t argbTable[256] = {};
-  bool tableValid = false;
-  std::vector<uint32_t> frame;
+  SdlPresenter presenter;
 
   bool timerOn = false;
   bool invalidated = false;

@@ -1,0 +1,73 @@
+// The tables printed after a benchmark run: each picture's blit against SDL's, and the goals
+// with our figures beside SDL's.
+#include <cstdio>
+#include <string>
+
+#include "bench/BenchTables.h"
+
+namespace vortago {
+namespace {
+
+// A median in nanoseconds, or a negative number when that benchmark did not run.
+double Get(const std::map<std::string, double>& m, const std::string& name) {
+  const auto it = m.find(name);
+  return it == m.end() ? -1.0 : it->second;
+}
+
+void PrintBlitTable(const BenchTimes& t) {
+  const std::string ours = "Blit/ours/", sdl = "Blit/sdl/";
+  double worst = 1e9;
+  std::string worstName;
+  std::printf("\nBlit8 against SDL's RLE colour-key blit (goal: at least 1.3x on every picture)\n");
+  std::printf("%-12s %10s %10s %8s\n", "picture", "ours ns", "SDL ns", "ratio");
+  for (const auto& [name, ns] : t.real) {
+    if (name.rfind(ours, 0) != 0) continue;
+    const std::string picture = name.substr(ours.size());
+    const double theirs = Get(t.real, sdl + picture);
+    if (theirs <= 0) continue;
+    const double ratio = theirs / ns;
+    std::printf("%-12s %10.1f %10.1f %7.2fx\n", picture.c_str(), ns, theirs, ratio);
+    if (ratio < worst) {
+      worst = ratio;
+      worstName = picture;
+    }
+  }
+  if (!worstName.empty())
+    std::printf("lowest: %.2fx on %s -> %s\n", worst, worstName.c_str(),
+                worst >= 1.3 ? "met" : "MISSED");
+}
+
+void Row(const char* goal, double ours, double theirs, const char* theirsWhat, double limit) {
+  if (ours < 0) {
+    std::printf("%-48s %12s\n", goal, "not run");
+    return;
+  }
+  std::printf("%-48s %9.1f us", goal, ours / 1000.0);
+  if (theirs >= 0)
+    std::printf("  %9.1f us %-16s", theirs / 1000.0, theirsWhat);
+  else
+    std::printf("  %29s", "");
+  std::printf("  %s\n", ours <= limit && (theirs < 0 || ours <= theirs) ? "met" : "MISSED");
+}
+
+}  // namespace
+
+void PrintGoalTables(const BenchTimes& t) {
+  PrintBlitTable(t);
+  std::printf("\nGoals (medians; present figures are CPU time of the whole process)\n");
+  std::printf("%-48s %12s  %29s\n", "goal", "ours", "SDL");
+  Row("frame tick, level 9, two cars <= 100 us", Get(t.real, "BM_FrameTick"), -1, "", 100e3);
+  Row("present 800x608 of play frames, CPU <= 600 us", Get(t.cpu, "Present/ours/1x/play"),
+      Get(t.cpu, "Present/sdl/1x/play"), "(renderer)", 600e3);
+  Row("present 800x608, every pixel new, CPU <= 600 us", Get(t.cpu, "Present/ours/1x/full"),
+      Get(t.cpu, "Present/sdl/1x/full"), "(renderer)", 600e3);
+  for (int n : {2, 3}) {
+    const std::string s = std::to_string(n) + "x";
+    const std::string goal = "present at " + s + ", every pixel new, wall <= 3 ms";
+    Row(goal.c_str(), Get(t.real, "Present/ours/" + s + "/full"),
+        Get(t.real, "Present/sdl/" + s + "/full"), "(nearest copy)", 3e6);
+  }
+  std::printf("(the whole game's CPU share, memory and start-up: bench/game_bench.sh)\n");
+}
+
+}  // namespace vortago
