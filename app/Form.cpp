@@ -1,5 +1,6 @@
 // The main window: start-up order, destruction, painting, window size, the rim drag and the menu
 // hit test.
+#include <algorithm>
 #include <fstream>
 
 #include "app/Unit1.h"
@@ -21,12 +22,11 @@ std::unique_ptr<TDrawSurface> MakeSurface(int width, int height, const std::stri
   return s;
 }
 
-// The main surface (always covering the largest window SetNewSize can make), the sprite sheet
-// and the tile strip with its colours.
+// The main surface, the sprite sheet and the tile strip with its colours. The surface covers the
+// largest window SetNewSize can make: it leaves a board uncut up to the screen plus 20 pixels.
 void CreatePictures(TForm1& f) {
   const int sw = f.Plat.ScreenWidth(), sh = f.Plat.ScreenHeight();
-  f.Surface =
-      MakeSurface(sw > 800 ? sw + 16 : 800, sh > 610 ? sh + 10 : 610, f.DataPath("kelvo.pal"));
+  f.Surface = MakeSurface(std::max(800, sw + 20), std::max(610, sh + 20), f.DataPath("kelvo.pal"));
   TCanvas& canvas = f.Surface->GetCanvas();
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clWhite;

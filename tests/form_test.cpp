@@ -176,8 +176,8 @@ TEST(FormCreate, BuildsLevelOneBehindTheAboutPanel) {
   EXPECT_EQ(g.plat.bounds.height, 608);
   EXPECT_GE(g.plat.regionSets, 1);
   ASSERT_TRUE(form.Surface);
-  EXPECT_EQ(form.Surface->Width(), 1024 + 16);
-  EXPECT_EQ(form.Surface->Height(), 768 + 10);
+  EXPECT_EQ(form.Surface->Width(), 1024 + 20);
+  EXPECT_EQ(form.Surface->Height(), 768 + 20);
   ASSERT_TRUE(form.TileStrip);
   EXPECT_EQ(form.TileStrip->Width(), 800);
   EXPECT_EQ(form.TileStrip->Height(), 80);
@@ -224,6 +224,32 @@ TEST(FormCreate, SurfaceCoversAtLeast800By610OnASmallScreen) {
   EXPECT_EQ(form.Surface->Width(), 800);
   EXPECT_EQ(form.Surface->Height(), 610);
   EXPECT_EQ(form.Rejim, rjScreenTooSmall);
+}
+
+// A board is left uncut up to the screen plus 20 pixels: on these screens the level opens a
+// window wider (or higher) than the screen, and the surface must cover all of it, so that the
+// right road column and the bottom bar are drawn.
+TEST(FormCreate, SurfaceCoversTheLargestUncutWindow) {
+  const struct {
+    int w, h, level, cols, rows;
+  } cases[] = {
+      {1020, 748, 9, 11, 8},  // 1040 x 768
+      {943, 700, 6, 10, 6},   // 960 wide
+      {863, 600, 5, 9, 6},    // 880 wide
+      {1024, 750, 9, 11, 8},  // 768 high
+  };
+  for (const auto& k : cases) {
+    GameFixture g(k.w, k.h);
+    TForm1& form = g.Create();
+    form.NewGame(k.level);
+    ASSERT_EQ(form.Cols, k.cols) << k.w << "x" << k.h;
+    ASSERT_EQ(form.Rows, k.rows) << k.w << "x" << k.h;
+    EXPECT_GE(form.Surface->Width(), form.WinW) << k.w << "x" << k.h;
+    EXPECT_GE(form.Surface->Height(), form.WinH) << k.w << "x" << k.h;
+    TCanvas& canvas = form.Surface->GetCanvas();
+    EXPECT_NE(canvas.GetPixel(form.WinW - 40, form.WinH / 2), clBlack) << k.w << "x" << k.h;
+    EXPECT_NE(canvas.GetPixel(form.WinW / 2, form.WinH - 4), clBlack) << k.w << "x" << k.h;
+  }
 }
 
 TEST(FormCreate, NoWaveDeviceSwitchesSoundOffWithoutOpeningTheMixer) {
