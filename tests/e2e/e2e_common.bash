@@ -137,10 +137,7 @@ screenshot() {
 
 # Pixels that differ between two pictures inside a screen rectangle WxH+X+Y.
 pixels_differing() {
-  local a=$1 b=$2 area=$3
-  convert "$a" -crop "$area" +repage "$E2E_TMP/crop_a.png"
-  convert "$b" -crop "$area" +repage "$E2E_TMP/crop_b.png"
-  compare -metric AE "$E2E_TMP/crop_a.png" "$E2E_TMP/crop_b.png" null: 2>&1 | cut -d' ' -f1
+  compare -metric AE "$1[$3]" "$2[$3]" null: 2>&1 | cut -d' ' -f1
 }
 
 # Moves the pointer to (x, y) so that the game notices: SDL refreshes its global mouse
@@ -200,4 +197,55 @@ focus_game() {
 # Ids of the game's visible windows: the main window, and the tooltip while it shows.
 game_visible_windows() {
   xdotool search --onlyvisible --classname '^vortago$' 2>/dev/null
+}
+
+# wait_still <seconds> [area]: waits until a screen area WxH+X+Y (the whole screen by default)
+# looks the same in two shots a few ticks apart: a panel or banner instead of the running game,
+# whose car and fuel figure change on every step. Fails after <seconds>.
+wait_still() {
+  local seconds=$1 area=${2:-1024x768+0+0} a="$E2E_TMP/still_a.png" b="$E2E_TMP/still_b.png"
+  local deadline=$((SECONDS + seconds))
+  screenshot "$a"
+  while ((SECONDS <= deadline)); do
+    sleep 0.25
+    screenshot "$b"
+    [[ "$(pixels_differing "$a" "$b" "$area")" == 0 ]] && return 0
+    mv "$b" "$a"
+    [[ -z "$GAME_PID" ]] || alive "$GAME_PID" || fail "the game ended"
+  done
+  fail "$area kept changing for $seconds s"
+}
+
+# wait_differs <seconds> <reference.png> <area> [pixels]: waits until more than <pixels> (default
+# 0) pixels of a screen area WxH+X+Y differ from the reference picture. Fails after <seconds>.
+wait_differs() {
+  local seconds=$1 ref=$2 area=$3 least=${4:-0} now="$E2E_TMP/differs.png"
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS <= deadline)); do
+    screenshot "$now"
+    (($(pixels_differing "$ref" "$now" "$area") > least)) && return 0
+    [[ -z "$GAME_PID" ]] || alive "$GAME_PID" || fail "the game ended"
+    sleep 0.1
+  done
+  fail "$area did not change within $seconds s"
+}
+
+# hover_button <x> <y> <area>: rests the pointer on the menu button at screen point (x, y) until
+# the game lights it (its screen area WxH+X+Y changes), so that a click now presses it.
+hover_button() {
+  screenshot "$E2E_TMP/unlit.png"
+  move_pointer "$1" "$2"
+  wait_differs 5 "$E2E_TMP/unlit.png" "$3"
+}
+
+# The game's main window and its tooltip, while the tooltip shows.
+tooltip_shown() { [[ "$(game_visible_windows | wc -l)" -eq 2 ]]; }
+tooltip_gone() { [[ "$(game_visible_windows | wc -l)" -eq 1 ]]; }
+
+# click_close <x> <y>: the close button shows no light; its tooltip tells that the game has seen
+# the pointer on it. Then a click.
+click_close() {
+  move_pointer "$1" "$2"
+  wait_for 5 tooltip_shown || fail "no tooltip over the close button"
+  xdotool click 1
 }

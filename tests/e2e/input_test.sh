@@ -12,31 +12,23 @@ ABOUT_Y=350
 CLOSE_X=886                   # the close button (window 774, 10)
 CLOSE_Y=90
 
-# Starts the game and waits until its about panel has been on screen for a while.
+# Starts the game and waits until its about panel stands still on the screen.
 start_on_about_panel() {
   start_game
   wait_game_window
   move_pointer 20 20  # away from the window: no hover, no tooltip
-  sleep 1.5
+  wait_still 10 "$WINDOW_AREA"
 }
 
-# Takes two shots before and one after <action...>; passes when the action changed the window
-# far more than the idle game changes it by itself.
+# Passes when <action...> changes the standing window by far more than a few pixels: level 1
+# starting, not a flag waving.
 expect_picture_change() {
   local what=$1
   shift
-  screenshot "$E2E_TMP/before1.png"
-  sleep 0.5
-  screenshot "$E2E_TMP/before2.png"
+  screenshot "$E2E_TMP/before.png"
   "$@"
-  sleep 1
-  screenshot "$E2E_TMP/after.png"
-  local idle changed
-  idle=$(pixels_differing "$E2E_TMP/before1.png" "$E2E_TMP/before2.png" "$WINDOW_AREA")
-  changed=$(pixels_differing "$E2E_TMP/before2.png" "$E2E_TMP/after.png" "$WINDOW_AREA")
-  ((changed > idle + 5000)) ||
-    fail "$what did not change the picture ($changed pixels changed, $idle while idle)"
-  echo "ok: $what changed $changed pixels ($idle while idle)"
+  wait_differs 5 "$E2E_TMP/before.png" "$WINDOW_AREA" 5000 || fail "$what did not change the picture"
+  echo "ok: $what changed the picture"
 }
 
 press_escape() {
@@ -48,9 +40,6 @@ press_escape() {
 press_escape_after_tooltip() {
   xdotool key Escape
 }
-
-tooltip_shown() { [[ "$(game_visible_windows | wc -l)" -eq 2 ]]; }
-tooltip_gone() { [[ "$(game_visible_windows | wc -l)" -eq 1 ]]; }
 
 # The tooltip's geometry: 16 high, just below the close button, ending at its left edge.
 check_tooltip_geometry() {
@@ -90,9 +79,7 @@ start_on_about_panel
 expect_picture_change "a click on the about panel" click_about_panel
 
 # The close button answers once the pointer has rested on it for a few ticks.
-move_pointer "$CLOSE_X" "$CLOSE_Y"
-sleep 0.5
-xdotool click 1
+click_close "$CLOSE_X" "$CLOSE_Y"
 wait_exit "$GAME_PID" 5 || fail "the game did not end after a click on the close button"
 GAME_PID=""
 [[ "$EXIT_STATUS" -eq 0 ]] || fail "the game ended with status $EXIT_STATUS"

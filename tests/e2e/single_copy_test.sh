@@ -20,7 +20,6 @@ fi
   fail "the second copy wrote: '$(cat "$E2E_TMP/second.err")', expected one line"
 grep -q "already running" "$E2E_TMP/second.err" || fail "second copy: $(cat "$E2E_TMP/second.err")"
 echo "ok: the second copy said: $(cat "$E2E_TMP/second.err") (status $EXIT_STATUS)"
-sleep 0.5
 count=$(game_windows | wc -l)
 [[ "$count" -eq 1 ]] || fail "expected one game window, found $count"
 
