@@ -1,5 +1,7 @@
-// The three options kept in the settings store between runs: one string value whose characters
-// 38 to 40 are the digits of music, sound effects and tile rotation, ended by "}".
+// The settings kept in the store between runs: one string value whose characters 38 to 40 are
+// the digits of music, sound effects and tile rotation, ended by "}", and the positions of the
+// two volume sliders, which the system here forgets when the game ends.
+#include <charconv>
 #include <string_view>
 
 #include "app/SettingsNames.h"
@@ -23,6 +25,21 @@ int32_t OptionAt(const std::string& s, size_t index) {
 
 char OptionChar(int32_t v) { return char(uint8_t('0' + v)); }
 
+constexpr int32_t kSliderMax = 160;
+// The sliders by the SetVolume number: 0 the effects, 1 the music.
+constexpr const char* kVolumeNames[] = {kWaveVolumeValue, kMidiVolumeValue};
+
+// A stored slider position: decimal 0..160, nothing else.
+bool ReadSlider(Platform& plat, const char* name, int32_t& pos) {
+  std::string s;
+  if (!plat.ReadSetting(kSettingsKey, kSettingsSubkey, name, s)) return false;
+  int32_t v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > kSliderMax) return false;
+  pos = v;
+  return true;
+}
+
 }  // namespace
 
 void TForm1::ReadSettings() {
@@ -37,6 +54,10 @@ void TForm1::ReadSettings() {
   } else {
     MusicOn = SoundOn = RotateOn = 1;
   }
+  // A stored slider sets the system's volume, which the start-up then reads back unchanged.
+  for (int which : {0, 1})
+    if (ReadSlider(Plat, kVolumeNames[which], which == 0 ? WaveVolume : MidiVolume))
+      SetVolume(which);
 }
 
 void TForm1::WriteSettings() {
@@ -48,6 +69,9 @@ void TForm1::WriteSettings() {
   value += OptionChar(RotateOn);
   value += '}';
   Plat.WriteSetting(kSettingsKey, kSettingsSubkey, kSettingsValue, value);
+  for (int which : {0, 1})
+    Plat.WriteSetting(kSettingsKey, kSettingsSubkey, kVolumeNames[which],
+                      std::to_string(which == 0 ? WaveVolume : MidiVolume));
 }
 
 }  // namespace vortago

@@ -1,4 +1,5 @@
-// Where the three options are kept in the settings store: one string value under these names.
+// Where the settings are kept in the settings store: the three options in one string value, and
+// beside it the two volume sliders' positions.
 #pragma once
 
 namespace vortago {
@@ -6,5 +7,7 @@ namespace vortago {
 inline constexpr const char* kSettingsKey = "keyboard set";
 inline constexpr const char* kSettingsSubkey = "presets";
 inline constexpr const char* kSettingsValue = "Key flags";
+inline constexpr const char* kWaveVolumeValue = "Wave volume";  // 0..160 in decimal
+inline constexpr const char* kMidiVolumeValue = "MIDI volume";
 
 }  // namespace vortago

@@ -1,5 +1,8 @@
-// The three options in the settings store: defaults, the stored digits, the prefix kept as read.
+// The settings store: the three options (defaults, the stored digits, the prefix kept as read)
+// and the two volume sliders beside them.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "tests/TestSupport.h"
 
@@ -82,6 +85,60 @@ TEST_F(Settings, ShortPrefixIsReplacedByTheDefault) {
 TEST_F(Settings, NothingIsWrittenBeforeTheyWereRead) {
   f.WriteSettings();
   EXPECT_EQ(Stored(), nullptr);
+}
+
+const char* const kWavePath = "keyboard set\\presets\\Wave volume";
+const char* const kMidiPath = "keyboard set\\presets\\MIDI volume";
+
+// Here the system volumes start at full every run: the sliders come back from the settings file.
+TEST(SettingsVolumes, BothSlidersSurviveARestart) {
+  std::map<std::string, std::string> stored;
+  {
+    GameFixture g;
+    TForm1& f = g.Create();
+    EXPECT_EQ(f.WaveVolume, 160);  // nothing stored yet: the system's full volume
+    f.WaveVolume = 37;
+    f.SetVolume(0);
+    f.MidiVolume = 0;
+    f.SetVolume(1);
+    f.FormDestroy();
+    stored = g.plat.settings;
+  }
+  EXPECT_EQ(stored[kWavePath], "37");
+  EXPECT_EQ(stored[kMidiPath], "0");
+  EXPECT_EQ(stored[kPath].size(), 41u);  // the options' value is unchanged
+  GameFixture again;
+  again.plat.settings = stored;
+  TForm1& f = again.Create();
+  EXPECT_EQ(f.WaveVolume, 37);
+  EXPECT_EQ(f.MidiVolume, 0);
+  EXPECT_EQ(again.plat.audio.waveVolume, 15154u + 15154u * 65536u);  // the system follows
+  EXPECT_EQ(again.plat.audio.midiVolume, 0u);
+}
+
+// What start-up does with them: the settings, then the system volumes read into the sliders.
+TEST(SettingsVolumes, EveryPositionReadsBackAsItWas) {
+  GameFixture g;
+  TForm1& f = *g.form;
+  for (int pos = 0; pos <= 160; ++pos) {
+    g.plat.audio.waveVolume = g.plat.audio.midiVolume = 0xFFFFFFFFu;  // a new run: full again
+    g.plat.settings[kWavePath] = g.plat.settings[kMidiPath] = std::to_string(pos);
+    f.ReadSettings();
+    f.GetSystemVolume(0);
+    f.GetSystemVolume(1);
+    EXPECT_EQ(f.WaveVolume, pos);
+    EXPECT_EQ(f.MidiVolume, pos);
+  }
+}
+
+TEST(SettingsVolumes, AnythingButAPositionIsIgnored) {
+  for (const char* junk : {"", "abc", "-1", "161", "80 ", " 80", "8O", "99999999999"}) {
+    GameFixture g;
+    g.plat.audio.waveVolume = 0x7FFF7FFFu;  // the system's own: half
+    g.plat.settings[kWavePath] = junk;
+    TForm1& f = g.Create();
+    EXPECT_EQ(f.WaveVolume, 80) << junk;
+  }
 }
 
 }  // namespace
