@@ -56,9 +56,9 @@ class AudioSystem {
   virtual ~AudioSystem() = default;
   virtual int WaveOutDevices() = 0;
   virtual int MidiOutDevices() = 0;
-  // Opens the mixer with all its channels; false and a message on failure.
+  // Opens the mixer with all its channels; false and the system's reason, in its words, on failure.
   virtual bool OpenMixer(std::string& error) = 0;
-  // Loads a RIFF WAVE image as wave handle `slot`; false and a message on failure.
+  // Loads a RIFF WAVE image as wave handle `slot`; false and the system's reason on failure.
   virtual bool LoadWave(int slot, const std::vector<uint8_t>& riff, std::string& error) = 0;
   virtual void PlayWave(int channel, int slot) = 0;
   virtual void FreeWave(int slot) = 0;

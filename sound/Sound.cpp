@@ -26,6 +26,13 @@ int32_t VolumeToSlider(uint32_t r) {
   return RoundHalfEven(v * 160.0 / 65536.0);
 }
 
+// The game's own words, then the system's (which come in its language) on a line of their own.
+std::string SoundFailure(const std::string& what, const std::string& systemText) {
+  std::string text = what + ". Звуковые эффекты выключены.";
+  if (!systemText.empty()) text += "\nСообщение системы: " + systemText;
+  return text;
+}
+
 }  // namespace
 
 void TForm1::OpenWaveMix() {
@@ -33,18 +40,17 @@ void TForm1::OpenWaveMix() {
   AudioSystem& audio = Plat.Audio();
   std::string error;
   if (!audio.OpenMixer(error)) {
-    Plat.MessageBox(error, kErrorCaption);
+    Plat.MessageBox(SoundFailure("Не удалось открыть звуковое устройство", error), kErrorCaption);
     return;
   }
   for (int n = 0; n < kSoundCount; ++n) {
     const std::string name = "WAVE" + std::to_string(n);
     std::vector<uint8_t> riff;
-    if (!FindResource(name, riff)) error = "Resource " + name + " not found";
-    if (error.empty() && audio.LoadWave(n, riff, error)) {
+    if (FindResource(name, riff) && audio.LoadWave(n, riff, error)) {
       Waves[n] = n;
       continue;
     }
-    Plat.MessageBox(error, kErrorCaption);
+    Plat.MessageBox(SoundFailure("Не удалось загрузить звук " + name, error), kErrorCaption);
     return;
   }
   MixerOpen = true;

@@ -77,8 +77,14 @@ TEST_F(MixerFixture, WavesAreFreedLastFirstOnce) {
 TEST(SoundMixer, FailureShowsTheErrorAndLeavesSoundOff) {
   struct Case {
     bool mixerFails, waveFails;
+    const char* text;  // the box says what failed in Russian, then the system's own words
   };
-  for (Case c : {Case{true, false}, Case{false, true}}) {
+  for (Case c : {Case{true, false,
+                      "Не удалось открыть звуковое устройство. Звуковые эффекты выключены.\n"
+                      "Сообщение системы: no wave output device"},
+                 Case{false, true,
+                      "Не удалось загрузить звук WAVE0. Звуковые эффекты выключены.\n"
+                      "Сообщение системы: cannot load wave"}}) {
     HeadlessPlatform plat;
     plat.audio.openMixerFails = c.mixerFails;
     plat.audio.loadWaveFails = c.waveFails;
@@ -89,7 +95,7 @@ TEST(SoundMixer, FailureShowsTheErrorAndLeavesSoundOff) {
     EXPECT_FALSE(form.MixerOpen);
     EXPECT_EQ(form.SoundOn, 0);
     ASSERT_EQ(plat.messages.size(), 1u);
-    EXPECT_FALSE(plat.messages[0].text.empty());
+    EXPECT_EQ(plat.messages[0].text, c.text);
     form.SoundOn = 1;  // even if something switches it on, nothing plays
     form.PlayNewWav(2);
     EXPECT_TRUE(plat.audio.played.empty());

@@ -82,14 +82,14 @@ bool SdlAudio::StartSubsystem() {
 bool SdlAudio::OpenDevice(std::string& error) {
   if (FDeviceOpen) return true;
   if (!FDeviceError.empty() || !StartSubsystem()) {  // a device that failed once stays failed
-    error = "Cannot open the sound device: " + FDeviceError;
+    error = FDeviceError;
     return false;
   }
   FinishedEventType();  // registered here, on the main thread
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     FDeviceError = Mix_GetError();
     if (FDeviceError.empty()) FDeviceError = "unknown error";
-    error = "Cannot open the sound device: " + FDeviceError;
+    error = FDeviceError;
     return false;
   }
   FDeviceOpen = true;
@@ -156,14 +156,14 @@ bool SdlAudio::OpenMixer(std::string& error) { return OpenDevice(error); }
 
 bool SdlAudio::LoadWave(int slot, const std::vector<uint8_t>& riff, std::string& error) {
   if (slot < 0 || slot >= kSlots) {
-    error = "Sound slot out of range";
+    error = "sound slot " + std::to_string(slot) + " out of range";
     return false;
   }
   if (!OpenDevice(error)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(riff.data(), int(riff.size()));
   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (chunk == nullptr) {
-    error = std::string("Cannot load the sound: ") + Mix_GetError();
+    error = Mix_GetError();
     return false;
   }
   FreeWave(slot);
