@@ -111,12 +111,16 @@ TEST_F(CarTest, StartsTwentyEightStepsFromTheEndOfTheStartCellThenFortyPerCell) 
 TEST_F(CarTest, TurnsFourPicturesPerQuarterTurnLeftToUpIsClockwise) {
   Lay({"8285", "3273", "3106"});
   TCar& c = Place(1, 2, 2, 3, 0, 0, 12);
+  // The picture after every step of the tile: it turns on steps 8, 16, 26 and 34 and on no other.
+  std::vector<int> expected;
+  for (int step = 1; step <= 39; ++step)
+    expected.push_back(step < 8 ? 12 : step < 16 ? 13 : step < 26 ? 14 : step < 34 ? 15 : 0);
   std::vector<int> headings;
   for (int i = 0; i < 39; ++i) {
     Steps(1, 1);
-    if (c.Step == 8 || c.Step == 16 || c.Step == 26 || c.Step == 34) headings.push_back(c.Heading);
+    headings.push_back(c.Heading);
   }
-  EXPECT_EQ(headings, (std::vector<int>{13, 14, 15, 0}));
+  EXPECT_EQ(headings, expected);
   Steps(1, 1);
   EXPECT_EQ(c.Y, 1);
   EXPECT_EQ(c.InDir, 0);
@@ -239,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
     Objects, CarPickup,
     ::testing::Values(PickupCase{"OwnFlag", 1, 0, 1, okFlag1, 100, true, 18, 2},
                       PickupCase{"OwnFlagHalvedLevel2", 2, 1, 1, okFlag1, 55, true, 18, 2},
+                      // a stored digit other than 0 and 1: no turning, but the points are halved
+                      PickupCase{"OwnFlagHalvedByRotationDigit2", 2, 2, 1, okFlag1, 55, true, 18,
+                                 2},
                       PickupCase{"SecondCarsFlag", 20, 0, 2, okFlag2, 1000, true, 18, 2},
                       PickupCase{"OtherColourStaysForCar1", 20, 0, 1, okFlag2, 0, false, 0, -1},
                       PickupCase{"OtherColourStaysForCar2", 20, 0, 2, okFlag1, 0, false, 0, -1},

@@ -85,6 +85,17 @@ TEST_F(Input, SavePanelTakesOnlyCapitalsDigitsAndSpaces) {
   EXPECT_EQ(f.Rejim, rjSave);
 }
 
+TEST_F(Input, SlotNameTakesEightCharactersAndIgnoresTheNinth) {
+  StartLevelOne();
+  f.SetREJIM(rjSave);
+  f.SlotNameEdit.clear();
+  for (char k : std::string("ABCD 123I")) Key(k);
+  EXPECT_EQ(f.SlotNameEdit, "ABCD 123");
+  Key(VK_BACK);
+  Key('Z');
+  EXPECT_EQ(f.SlotNameEdit, "ABCD 12Z");
+}
+
 TEST_F(Input, HelpScrollsFourLinesFurtherWithTheKeysThanWithTheArrow) {
   f.SetREJIM(rjHelp);
   f.HelpLines = 30;

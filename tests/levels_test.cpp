@@ -394,8 +394,8 @@ TEST(NewGame, FuelLeftIsScoredAndKept) {
     float fuelLeft;
     int bonus;
   };
-  for (const Case c :
-       {Case{0, 123.4f, 123}, Case{1, 123.4f, 62}, Case{0, 12.5f, 12}, Case{1, 25.0f, 12}}) {
+  for (const Case c : {Case{0, 123.4f, 123}, Case{1, 123.4f, 62}, Case{0, 12.5f, 12},
+                       Case{1, 25.0f, 12}, Case{2, 123.4f, 62}}) {
     GameFixture g;
     TForm1& f = g.Create();
     f.RotateOn = c.rotate;

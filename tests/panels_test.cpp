@@ -133,6 +133,40 @@ TEST_F(PanelsTest, SaveRowsAreBoxesAndTheSelectedOneShowsTheCaret) {
   EXPECT_EQ(CountColour(form.TileColorB, 350, y + 25, 370, y + 45), box);
 }
 
+// The load panel's rows: row k's label at (C - 78, 192 + 25 (k - 1)) and its slot name at C - 50,
+// the selected row in the highlight colour; compared with the same texts drawn at those places.
+TEST_F(PanelsTest, LoadRowsStandTwentyFivePixelsApartAndTheSelectedOneIsLit) {
+  if (!TextRenders()) GTEST_SKIP() << "no font renderer";
+  auto clear = [&] {
+    canvas().Brush.Style = TBrushStyle::bsSolid;
+    canvas().Brush.Color = clBlack;
+    canvas().FillRect({0, 0, 800, 608});
+    canvas().Brush.Style = TBrushStyle::bsClear;
+  };
+  auto litPixels = [&] {
+    std::vector<int> at;
+    for (int y = 0; y < 608; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (Pixel(x, y) == Shown(form.TileColorA)) at.push_back(y * 800 + x);
+    return at;
+  };
+  for (int k = 1; k <= 10; ++k) form.SaveSlots[k].SlotName = "GAME" + std::to_string(k);
+  for (int slot : {1, 4, 10}) {
+    clear();
+    form.SelSlot = slot;
+    form.DrawInWin(24);
+    const std::vector<int> lit = litPixels();
+    clear();
+    canvas().Font.Bold = true;
+    canvas().Font.Size = form.FontSize + 1;
+    const int y = 192 + 25 * (slot - 1);
+    form.ShadowText(400 - 78, y, form.TileColorA, std::to_string(slot) + ".");
+    form.ShadowText(400 - 50, y, form.TileColorA, "GAME" + std::to_string(slot));
+    ASSERT_FALSE(lit.empty()) << slot;
+    EXPECT_EQ(lit, litPixels()) << "row " << slot;
+  }
+}
+
 TEST_F(PanelsTest, MessageWindowTextIsCentredForItsMode) {
   if (!TextRenders()) GTEST_SKIP() << "no font renderer";
   struct Case {
