@@ -68,6 +68,20 @@ bool FillAndClose(int fd, const std::string& path, const std::string& data,
   return Step(hook, FileStep::Close, path, [&] { return closed; });
 }
 
+// Creates `path` (`mode`: O_TRUNC to empty one that is there, O_EXCL to refuse it) and fills it
+// in full, synced; on failure nothing part-written is left.
+bool CreateAndFill(const std::string& path, int mode, const std::string& data, FileFailure& failure,
+                   const FileFaultHook& hook) {
+  int fd = -1;
+  if (!Step(hook, FileStep::Create, path, [&] {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0666);
+        return fd >= 0;
+      }))
+    return Fail(failure, path, errno);
+  if (!FillAndClose(fd, path, data, hook)) return Discard(failure, path, path, errno);
+  return true;
+}
+
 bool SyncFolder(const std::string& path, const FileFaultHook& hook) {
   return Step(hook, FileStep::SyncFolder, path, [&] {
     const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -119,13 +133,7 @@ FileStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::string& 
 
 bool ReplaceWholeFile(const std::string& path, const std::string& temp, const std::string& data,
                       FileFailure& failure, const FileFaultHook& hook) {
-  int fd = -1;
-  if (!Step(hook, FileStep::Create, temp, [&] {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        return fd >= 0;
-      }))
-    return Fail(failure, temp, errno);
-  if (!FillAndClose(fd, temp, data, hook)) return Discard(failure, temp, temp, errno);
+  if (!CreateAndFill(temp, O_TRUNC, data, failure, hook)) return false;
   if (!Step(hook, FileStep::Rename, path,
             [&] { return ::rename(temp.c_str(), path.c_str()) == 0; }))
     return Discard(failure, temp, path, errno);
@@ -135,13 +143,7 @@ bool ReplaceWholeFile(const std::string& path, const std::string& temp, const st
 
 bool CreateWholeFile(const std::string& path, const std::string& data, FileFailure& failure,
                      const FileFaultHook& hook) {
-  int fd = -1;
-  if (!Step(hook, FileStep::Create, path, [&] {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return fd >= 0;
-      }))
-    return Fail(failure, path, errno);
-  if (!FillAndClose(fd, path, data, hook)) return Discard(failure, path, path, errno);
+  if (!CreateAndFill(path, O_EXCL, data, failure, hook)) return false;
   SyncFolder(path, hook);
   return true;
 }
