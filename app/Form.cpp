@@ -117,7 +117,7 @@ void TForm1::OnTimer() {
 }
 void TForm1::OnPaint() { FormPaint(); }
 void TForm1::OnKeyDown(int virtualKey, unsigned shift) {
-  if (!Destroyed) FormKeyDown(virtualKey, shift);
+  if (!Destroyed && !DesktopKeyDown(virtualKey, shift)) FormKeyDown(virtualKey, shift);
 }
 void TForm1::OnMouseDown(MouseButton b, unsigned shift, int x, int y) {
   if (!Destroyed) FormMouseDown(b, shift, x, y);
@@ -132,6 +132,9 @@ void TForm1::OnSoundDone(int channel) {
   if (!Destroyed) MMWomDone(channel);
 }
 void TForm1::OnClose() { FormDestroy(); }
+void TForm1::OnDeactivate() {
+  if (!Destroyed) PauseIfPlaying();
+}
 
 // The rim of the window is its title bar: 16 pixels left and right, 8 at the top and bottom, except
 // on the menu's buttons and never while a game runs.

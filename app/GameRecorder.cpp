@@ -86,6 +86,11 @@ void GameRecorder::OnSoundDone(int channel) {
 
 bool GameRecorder::IsCaption(int x, int y) { return form_.IsCaption(x, y); }
 
+void GameRecorder::OnDeactivate() {
+  Note({InputEvent::Deactivate});
+  form_.OnDeactivate();
+}
+
 void GameRecorder::OnClose() {
   out_.End(ticks_, RecordedHash(form_));
   form_.OnClose();

@@ -32,6 +32,7 @@ class GameRecorder : public PlatformEvents {
   void OnSoundDone(int channel) override;
   bool IsCaption(int x, int y) override;
   void OnClose() override;
+  void OnDeactivate() override;
 
  private:
   void Note(const InputEvent& e) { out_.Event(ticks_, e); }

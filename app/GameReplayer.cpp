@@ -37,6 +37,9 @@ void GameReplayer::Deliver(const InputEvent& e) {
     case InputEvent::MusicEnd:
       plat_.EndMusic();
       break;
+    case InputEvent::Deactivate:
+      form_.OnDeactivate();
+      break;
   }
 }
 

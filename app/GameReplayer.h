@@ -39,6 +39,7 @@ class GameReplayer : public PlatformEvents {
   void OnSoundDone(int) override {}
   bool IsCaption(int x, int y) override;
   void OnClose() override;
+  void OnDeactivate() override {}
 
  private:
   void DeliverDue();  // the recorded events of the coming tick

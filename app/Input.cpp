@@ -121,6 +121,11 @@ void TForm1::FormMouseDown(MouseButton button, unsigned, int X, int Y) {
   }
 }
 
+// Minimising pauses a running game; restoring the window leaves it paused.
+void TForm1::PauseIfPlaying() {
+  if (Rejim == rjPlay) SetREJIM(rjPause);
+}
+
 void TForm1::RunMenuCommand(int k) {
   switch (k) {
     case miStart:
@@ -142,8 +147,7 @@ void TForm1::RunMenuCommand(int k) {
       SetREJIM(rjHelp);
       break;
     case miMinimize:
-      // Minimising pauses a running game; restoring the window leaves it paused.
-      if (Rejim == rjPlay) SetREJIM(rjPause);
+      PauseIfPlaying();
       Plat.Minimize();
       break;
     case miClose:

@@ -25,6 +25,8 @@ const char* KindName(InputEvent::Kind k) {
       return "sound";
     case InputEvent::MusicEnd:
       return "musicend";
+    case InputEvent::Deactivate:
+      return "deactivate";
   }
   return "?";
 }
@@ -63,6 +65,7 @@ std::string FormatEvent(const InputEvent& e) {
       break;
     case InputEvent::DblClick:
     case InputEvent::MusicEnd:
+    case InputEvent::Deactivate:
       break;
   }
   return o.str();
@@ -97,6 +100,8 @@ bool ParseEvent(const std::string& text, InputEvent& e) {
     ok = bool(in >> e.code);
   } else if (kind == "musicend") {
     e.kind = InputEvent::MusicEnd;
+  } else if (kind == "deactivate") {
+    e.kind = InputEvent::Deactivate;
   } else {
     return false;
   }

@@ -14,9 +14,10 @@ struct InputEvent {
     MouseDown,  // code: the button; x, y: window pixels
     MouseUp,
     DblClick,
-    Pointer,    // the pointer is at window point (x, y); code 0: the system would not say
-    SoundDone,  // code: the channel whose sound ended
-    MusicEnd,   // the piece of music has ended
+    Pointer,     // the pointer is at window point (x, y); code 0: the system would not say
+    SoundDone,   // code: the channel whose sound ended
+    MusicEnd,    // the piece of music has ended
+    Deactivate,  // the window lost the keyboard, or was minimised or hidden
   };
   Kind kind = Key;
   int code = 0;

@@ -81,6 +81,7 @@ enum : int {
   VK_RETURN = 13,
   VK_SHIFT = 16,
   VK_CONTROL = 17,
+  VK_PAUSE = 19,
   VK_ESCAPE = 27,
   VK_SPACE = 32,
   VK_PRIOR = 33,
@@ -89,7 +90,9 @@ enum : int {
   VK_UP = 38,
   VK_RIGHT = 39,
   VK_DOWN = 40,
-  VK_NUMPAD0 = 96
+  VK_Q = 81,
+  VK_NUMPAD0 = 96,
+  VK_F1 = 112
 };
 
 // The eleven menu items; MenuRect, MenuState, the captions and the hints are indexed by them.
@@ -155,6 +158,7 @@ class TForm1 : public PlatformEvents, public TGameState {
   void OnSoundDone(int channel) override;
   bool IsCaption(int x, int y) override;
   void OnClose() override;
+  void OnDeactivate() override;
 
   // ---- shell (app/Form.cpp), window shape (app/Outline.cpp), helpers (app/Helpers.cpp) ----
   void SetNewSize();
@@ -184,6 +188,9 @@ class TForm1 : public PlatformEvents, public TGameState {
   void FormDblClick();
   void LevelOneStart();  // sound 1, then NewGame(1)
   void RunMenuCommand(int k);
+  void PauseIfPlaying();  // what minimising and losing the window do to a running game
+  // F1, Pause and Ctrl+Q (app/DesktopKeys.cpp); true when the key was one of them and acted.
+  bool DesktopKeyDown(int key, unsigned shift);
   void PanelClick(int X, int Y);     // the active areas of the current mode
   void SettingsClick(int X, int Y);  // the settings chain
 

@@ -45,6 +45,8 @@ class PlatformEvents {
   virtual void OnSoundDone(int channel) = 0;  // a sound channel has ended
   virtual bool IsCaption(int x, int y) = 0;   // drag the window from here?
   virtual void OnClose() = 0;                 // the window is being destroyed
+  // The window lost the keyboard to another program, or was minimised or hidden.
+  virtual void OnDeactivate() = 0;
 };
 
 // Sound effects and music. The mixer plays wave data on channels and reports each ended channel

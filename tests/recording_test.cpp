@@ -31,6 +31,7 @@ TEST(InputEventText, EveryKindReadsBackAsWritten) {
       InputEvent::PointerAt(0, 0, false),
       {InputEvent::SoundDone, 8},
       {InputEvent::MusicEnd},
+      {InputEvent::Deactivate},
   };
   for (const InputEvent& e : cases) {
     InputEvent back;

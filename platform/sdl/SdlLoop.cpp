@@ -12,6 +12,9 @@ constexpr uint64_t kTickMs = 50;
 // Behind by more than this (the machine slept, a debugger stopped us): start counting afresh
 // instead of running the missed ticks in a burst.
 constexpr uint64_t kMaxLagMs = 1000;
+// The tooltip takes the keyboard for a moment when it shows (no window manager gives it back):
+// a loss counts only when the keyboard is still elsewhere this long after.
+constexpr uint64_t kFocusGraceMs = 150;
 
 bool ToButton(uint8_t sdlButton, MouseButton& button) {
   switch (sdlButton) {
@@ -48,6 +51,7 @@ void SdlPlatform::Run(PlatformEvents& events) {
     const uint64_t now = SDL_GetTicks64();
     if (now >= next) {
       next = now - next > kMaxLagMs ? now + kTickMs : next + kTickMs;
+      CheckFocusLoss(events);
       if (timerOn) events.OnTimer();
       PaintIfInvalid(events);
       continue;
@@ -62,6 +66,14 @@ void SdlPlatform::Run(PlatformEvents& events) {
   running = nullptr;
   tooltip.Hide();
   if (window) SDL_HideWindow(window);
+}
+
+void SdlPlatform::CheckFocusLoss(PlatformEvents& events) {
+  if (!focusLossPending || SDL_GetTicks64() - focusLostAt < kFocusGraceMs) return;
+  focusLossPending = false;
+  SDL_Window* focus = SDL_GetKeyboardFocus();
+  const uint32_t id = focus ? SDL_GetWindowID(focus) : 0;
+  if (id == 0 || (id != MainWindowId() && !tooltip.Owns(id))) events.OnDeactivate();
 }
 
 void SdlPlatform::PaintIfInvalid(PlatformEvents& events) {
@@ -102,7 +114,10 @@ void SdlPlatform::Dispatch(PlatformEvents& events, const SDL_Event& e) {
 void SdlPlatform::OnWindowEvent(const SDL_Event& e) {
   if (tooltip.Owns(e.window.windowID)) {
     if (e.window.event == SDL_WINDOWEVENT_EXPOSED) tooltip.Redraw();
-    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) GiveFocusBack();
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      focusLossPending = false;  // our own tooltip has it
+      GiveFocusBack();
+    }
     return;
   }
   if (e.window.windowID != MainWindowId()) return;
@@ -117,6 +132,17 @@ void SdlPlatform::OnWindowEvent(const SDL_Event& e) {
       // What the window showed may be gone: everything is drawn and sent again.
       presenter.Forget();
       invalidated = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focusLossPending = true;
+      focusLostAt = SDL_GetTicks64();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focusLossPending = false;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (running) running->OnDeactivate();
       break;
     case SDL_WINDOWEVENT_MOVED:
       // A shaped window waiting for its shape is parked off-screen: not where the game put it.

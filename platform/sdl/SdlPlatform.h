@@ -71,6 +71,7 @@ class SdlPlatform : public Platform {
   void OnWindowEvent(const SDL_Event& e);
   void OnMouseButton(PlatformEvents& events, const SDL_Event& e);
   void PaintIfInvalid(PlatformEvents& events);
+  void CheckFocusLoss(PlatformEvents& events);
   void GiveFocusBack();
   uint32_t MainWindowId() const;
 
@@ -90,6 +91,8 @@ class SdlPlatform : public Platform {
   bool timerOn = false;
   bool invalidated = false;
   bool closeRequested = false;
+  bool focusLossPending = false;  // the main window lost the keyboard at focusLostAt
+  uint64_t focusLostAt = 0;
   PlatformEvents* running = nullptr;  // the game while Run is active
 
   SdlTooltip tooltip;

@@ -37,6 +37,9 @@ void HeadlessInput::Deliver(const InputEvent& e, bool systemDrag) {
     case InputEvent::MusicEnd:
       plat_.audio.FinishMusic();
       break;
+    case InputEvent::Deactivate:
+      form_.OnDeactivate();
+      break;
   }
   // A closed window is destroyed, as the program's loop does when it ends.
   if (plat_.closed && !form_.Destroyed) form_.OnClose();

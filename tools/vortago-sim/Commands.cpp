@@ -179,6 +179,12 @@ bool CmdMusicEnd(Sim& sim, const Words&, std::string&) {
   return true;
 }
 
+// The window loses the keyboard to another program (or is minimised).
+bool CmdDeactivate(Sim& sim, const Words&, std::string&) {
+  sim.form->OnDeactivate();
+  return true;
+}
+
 // The system closes the window (as the menu's close button does).
 bool CmdClose(Sim& sim, const Words&, std::string&) {
   sim.plat.Close();
@@ -214,6 +220,8 @@ const Command Commands[] = {
      CmdPng},
     {"sounddone", 1, 1, "sounddone CH           the sound on channel CH has ended", CmdSoundDone},
     {"musicend", 0, 0, "musicend               the piece of music has ended", CmdMusicEnd},
+    {"deactivate", 0, 0, "deactivate             the window loses the keyboard or is minimised",
+     CmdDeactivate},
     {"close", 0, 0, "close                  close the window", CmdClose},
 };
 
