@@ -58,6 +58,7 @@ void TBitmap::SetPalette(TPaletteHandle p) {
   FPalette = std::move(p);
   FPaletteId = ++lastId;
   FNearestCache.clear();
+  FLastNearest = {};
 }
 
 int TBitmap::BytesPerPixel() const { return FFormat == pf24bit ? 3 : FFormat == pf32bit ? 4 : 1; }
@@ -72,7 +73,12 @@ void TBitmap::Reallocate() {
 
 uint8_t TBitmap::NearestIndex(TColor c) const {
   c &= 0xFFFFFF;
-  if (auto it = FNearestCache.find(c); it != FNearestCache.end()) return it->second;
+  // Lines, fills and glyphs ask for the same colour pixel after pixel.
+  if (FLastNearest.Valid && FLastNearest.Color == c) return FLastNearest.Index;
+  if (auto it = FNearestCache.find(c); it != FNearestCache.end()) {
+    FLastNearest = {true, c, it->second};
+    return it->second;
+  }
   const TPaletteEntry* e = FPalette ? FPalette->Entries : DefaultPalette().Entries;
   int best = 0;
   int bestDist = 1 << 30;
@@ -86,6 +92,7 @@ uint8_t TBitmap::NearestIndex(TColor c) const {
   }
   if (FNearestCache.size() >= kNearestCacheLimit) FNearestCache.clear();
   FNearestCache.emplace(c, uint8_t(best));
+  FLastNearest = {true, c, uint8_t(best)};
   return uint8_t(best);
 }
 

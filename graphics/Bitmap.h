@@ -65,6 +65,7 @@ enum TPixelFormat : uint8_t {
 enum class TBrushStyle { bsSolid, bsClear };
 
 class TBitmap;
+class TTextStamps;
 
 // Drawing on a bitmap. Colours are mapped to the nearest palette entry on 8-bit bitmaps.
 class TCanvas {
@@ -82,7 +83,10 @@ class TCanvas {
     TColor Color = clBlack;
   } Font;
 
-  explicit TCanvas(TBitmap& owner) : FOwner(owner) {}
+  explicit TCanvas(TBitmap& owner);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
 
   // Text is Windows-1251. (X, Y) is the top-left of the text cell; a solid brush fills the cell.
   void TextOut(int X, int Y, const std::string& text1251);
@@ -114,6 +118,8 @@ class TCanvas {
   } FLastMatch;
 
   bool SamePixels(const TBitmap& from);
+  // Texts drawn before and what they left (made on the first text).
+  std::unique_ptr<TTextStamps> FStamps;
 
   void PenLine(TPoint a, TPoint b);                // Bresenham, end point not drawn
   void FillSpan(int y, int x1, int x2, TColor c);  // [x1, x2) clipped
@@ -165,6 +171,11 @@ class TBitmap {
   std::vector<uint8_t> FPixels;
   TCanvas FCanvas;
   mutable std::unordered_map<TColor, uint8_t> FNearestCache;
+  mutable struct {
+    bool Valid = false;
+    TColor Color = 0;
+    uint8_t Index = 0;
+  } FLastNearest;
 };
 
 // The palette a new 8-bit bitmap gets: a 6 x 6 x 6 colour cube and a 40-step grey ramp.

@@ -3,6 +3,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/FontRender.h"
+#include "graphics/TextStamps.h"
 
 namespace vortago {
 
@@ -39,13 +40,58 @@ void PutGlyph(TBitmap& b, const TGlyph& g, int x, int baseline, TColor color) {
   }
 }
 
+// Every pixel the text can touch, clipped: the cell when a solid brush fills it, and each glyph.
+TRect TextArea(const TBitmap& b, TSizedFont& font, int X, int Y, const std::string& text1251,
+               bool solid) {
+  TRect r{X, Y, X, Y};
+  auto add = [&r](int l, int t, int right, int bottom) {
+    if (l >= right || t >= bottom) return;
+    if (r.Left >= r.Right || r.Top >= r.Bottom) {
+      r = {l, t, right, bottom};
+      return;
+    }
+    r = {std::min(r.Left, l), std::min(r.Top, t), std::max(r.Right, right),
+         std::max(r.Bottom, bottom)};
+  };
+  int pen = X;
+  const int baseline = Y + font.Ascender;
+  for (char c : text1251) {
+    const TGlyph& g = GlyphOf(font, uint8_t(c));
+    add(pen + g.Left, baseline - g.Top, pen + g.Left + g.Width, baseline - g.Top + g.Rows);
+    pen += g.Advance;
+  }
+  if (solid) add(X, Y, pen, Y + font.Height);
+  return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, b.Width()),
+          std::min(r.Bottom, b.Height())};
+}
+
 }  // namespace
 
+TCanvas::TCanvas(TBitmap& owner) : FOwner(owner) {}
+TCanvas::~TCanvas() = default;
+
+// The status line and the menu draw the same texts on the same ground tick after tick: a text
+// met again over the same pixels is put back from its stamp.
 void TCanvas::TextOut(int X, int Y, const std::string& text1251) {
   TSizedFont* font = FindFont(Font.Size, Font.Bold);
   if (!font) return;
-  if (Brush.Style != TBrushStyle::bsClear)
-    FillRect({X, Y, X + TextWidth(text1251), Y + font->Height});
+  const bool solid = Brush.Style != TBrushStyle::bsClear;
+  const TRect area = TextArea(FOwner, *font, X, Y, text1251, solid);
+  const bool stamped = area.Left < area.Right && area.Top < area.Bottom;
+  TTextKey key;
+  if (stamped) {
+    key = {text1251,          X,          Y,     Font.Size,
+           Font.Bold,         Font.Color, solid, solid ? Brush.Color : 0,
+           FOwner.PaletteId()};
+    if (!FStamps) FStamps = std::make_unique<TTextStamps>();
+    int pen = 0;
+    if (FStamps->Replay(FOwner, key, area, pen)) {
+      FPenPos = {pen, Y};
+      return;
+    }
+    FStamps->Begin(FOwner, key, area);
+  }
+  if (solid) FillRect({X, Y, X + TextWidth(text1251), Y + font->Height});
   int pen = X;
   for (char c : text1251) {
     const TGlyph& g = GlyphOf(*font, uint8_t(c));
@@ -53,6 +99,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& text1251) {
     pen += g.Advance;
   }
   FPenPos = {pen, Y};
+  if (stamped) FStamps->End(FOwner, pen);
 }
 
 int TCanvas::TextWidth(const std::string& text1251) {

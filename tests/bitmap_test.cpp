@@ -311,5 +311,40 @@ TEST(CanvasText, TextPartlyOutsideIsClipped) {
   }
 }
 
+// A text drawn again is put back from what it left before only over the same ground, with the
+// same font, colours and palette; the pen ends where rendering it would end it.
+TEST(CanvasText, TextDrawnAgainLooksAsIfRenderedAnew) {
+  auto ground = [](TBitmap& b, int seed) {
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) b.ScanLine(y)[x] = uint8_t((x * 3 + y * 5 + seed) % 97);
+  };
+  struct Step {
+    int seed, size;
+    TColor color;
+    bool solid;
+  };
+  const Step steps[] = {{0, 10, clWhite, false}, {0, 10, clWhite, false}, {1, 10, clWhite, false},
+                        {0, 10, clWhite, false}, {0, 11, clWhite, false}, {0, 10, clRed, false},
+                        {0, 10, clWhite, true},  {0, 10, clWhite, false}};
+  const std::string text = Utf8ToCp1251("Очки: 120");
+  auto kept = MakeBitmap(80, 24);
+  for (const Step& st : steps) {
+    auto fresh = MakeBitmap(80, 24);
+    for (TBitmap* b : {kept.get(), fresh.get()}) {
+      ground(*b, st.seed);
+      TCanvas& c = b->Canvas();
+      c.Font.Size = st.size;
+      c.Font.Color = st.color;
+      c.Brush.Style = st.solid ? TBrushStyle::bsSolid : TBrushStyle::bsClear;
+      c.Brush.Color = clBlack;
+      c.TextOut(3, 4, text);
+      c.LineTo(0, 0);  // from the pen's end
+    }
+    for (int y = 0; y < 24; ++y)
+      ASSERT_TRUE(std::equal(kept->ScanLine(y), kept->ScanLine(y) + 80, fresh->ScanLine(y)))
+          << "row " << y << " seed " << st.seed << " size " << st.size;
+  }
+}
+
 }  // namespace
 }  // namespace vortago
