@@ -55,8 +55,15 @@ soak: deps
 	$(LSAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target vortago-sim assets
 	scripts/soak $(ASAN_BUILD) $(SOAK_TICKS) $(SOAK_JOBS) $(SOAK_SEED)
 
+# The benchmarks under Xvfb (a 4K screen, so that scaled presents fit), then the whole game at
+# 1024x768 for BENCH_SECONDS of play, BENCH_RUNS times.
+BENCH_SECONDS ?= 60
+BENCH_RUNS ?= 1
+XVFB = xvfb-run -a -s "-screen 0 $(1)x24 -noreset"
 bench: build
-	$(BUILD)/bench/vortago_bench
+	$(call XVFB,3840x2160) $(BUILD)/bench/vortago_bench
+	$(call XVFB,1024x768) bench/game_bench.sh $(BUILD)/vortago $(BUILD)/run \
+	  $(BUILD)/bench/first_frame_shim.so $(BENCH_SECONDS) $(BENCH_RUNS)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DVORTAGO_FUZZ=ON
