@@ -41,7 +41,7 @@ void TForm1::FormKeyDown(int& key, unsigned shift) {
   }
   // 2. Help scrolling: the keys may go four lines further than the arrow area.
   if (Rejim == rjHelp) {
-    if ((key == VK_DOWN || key == VK_NEXT) && HelpTop + 18 < HelpLines) ++HelpTop;
+    if ((key == VK_DOWN || key == VK_NEXT) && HelpTop + kHelpKeyLines < HelpLines) ++HelpTop;
     if ((key == VK_UP || key == VK_PRIOR) && HelpTop > 0) --HelpTop;
   }
   // 3. Esc leaves a panel.
@@ -170,12 +170,11 @@ void TForm1::RunMenuCommand(int k) {
 // The settings panel: the first area that holds the point acts.
 void TForm1::SettingsClick(int X, int Y) {
   const int h = WinW / 2;
-  const bool onLines = Inside(X, h + kSettingsSoundLines.Left, h + kSettingsSoundLines.Right);
-  if (Inside(Y, 245, 260) && onLines) {
+  if (kSettingsMusicArea.Contains(h, X, Y)) {
     MusicOn = MusicOn == 0 ? 1 : 0;
     MusicSwitched();
     DrawMenu(miSettings);  // after the music had its say: with no piece to play it is off again
-  } else if (Inside(Y, 270, 285) && onLines) {
+  } else if (kSettingsSoundArea.Contains(h, X, Y)) {
     SoundOn = SoundOn == 0 ? 1 : 0;
     if (Plat.Audio().WaveOutDevices() <= 0 || MixerFailed) {
       SoundOn = 0;
@@ -184,49 +183,47 @@ void TForm1::SettingsClick(int X, int Y) {
       OpenWaveMix();  // switches sound effects on when the mixer opens
     }
     DrawMenu(miSettings);  // the settings picture shows whether any sound is on
-  } else if (Y > 245 && Y <= 265 && Inside(X, h + 15, h + 175)) {
-    MidiVolume = X - h - 15;
+  } else if (kSettingsMusicSliderArea.Contains(h, X, Y)) {
+    MidiVolume = X - (h + kSettingsMusicSliderArea.Left);
     SetVolume(1);
-  } else if (Inside(Y, 265, 285) && Inside(X, h + 15, h + 175)) {
+  } else if (kSettingsSoundSliderArea.Contains(h, X, Y)) {
     if (MixerOpen && SoundOn == 1) {
-      WaveVolume = X - h - 15;
+      WaveVolume = X - (h + kSettingsSoundSliderArea.Left);
       SetVolume(0);
       PlayNewWav(SndPickup);
     }
-  } else if (Inside(Y, 320, 335) &&
-             Inside(X, h + kSettingsRotateLine.Left, h + kSettingsRotateLine.Right)) {
+  } else if (kSettingsRotateArea.Contains(h, X, Y)) {
     RotateOn = RotateOn == 0 ? 1 : 0;
-  } else if (Inside(Y, 200, 400) && Inside(X, h - 245, h + 245)) {
+  } else if (kSettingsPanelArea.Contains(h, X, Y)) {
     SetREJIM(PrevRejim);
   }
 }
 
 void TForm1::PanelClick(int X, int Y) {
   const int h = WinW / 2;
-  const bool onBanner = Inside(Y, 250, 320) && Inside(X, h - 95, h + 95);
-  if (Rejim == rjHelp && Inside(Y, 455, 467) && Inside(X, h - 10, h + 10) &&
-      HelpTop + 22 < HelpLines)
+  const bool onBanner = kBannerArea.Contains(h, X, Y);
+  if (Rejim == rjHelp && kHelpDownArrow.Contains(h, X, Y) &&
+      HelpTop + kHelpVisibleLines < HelpLines)
     ++HelpTop;
-  if (Rejim == rjHelp && Inside(Y, 49, 59) && Inside(X, h - 10, h + 10) && HelpTop > 0) --HelpTop;
-  if (Rejim == rjHelp && Inside(X, 90, 710) && Inside(Y, 59, 455)) SetREJIM(PrevRejim);
-  if (Rejim == rjAbout && Inside(Y, 150, 390) && Inside(X, h - 230, h + 230)) LevelOneStart();
+  if (Rejim == rjHelp && kHelpUpArrow.Contains(h, X, Y) && HelpTop > 0) --HelpTop;
+  if (Rejim == rjHelp && kHelpTextArea.Contains(0, X, Y)) SetREJIM(PrevRejim);
+  if (Rejim == rjAbout && kAboutArea.Contains(h, X, Y)) LevelOneStart();
   if (Rejim == rjSettings) SettingsClick(X, Y);
-  if (Rejim == rjRecords && Inside(Y, 120, 435) && Inside(X, h - 245, h + 245)) SetREJIM(PrevRejim);
-  if (Rejim == rjRecordEntry && Inside(Y, 150, 400) && Inside(X, h - 185, h + 185) &&
-      !PlayerName.empty())
+  if (Rejim == rjRecords && kRecordsArea.Contains(h, X, Y)) SetREJIM(PrevRejim);
+  if (Rejim == rjRecordEntry && kRecordEntryArea.Contains(h, X, Y) && !PlayerName.empty())
     SetNewSCORE();
   if (Rejim == rjGameOver && onBanner) SetScore();
   if (Rejim == rjLevelDone && onBanner) NewGame(Level);
   if (Rejim == rjPause && onBanner) SetREJIM(rjPlay);
   if (Rejim == rjScreenTooSmall && onBanner) Plat.Close();
-  if ((Rejim == rjSave || Rejim == rjLoad) && Inside(Y, 190, 435) && Inside(X, h - 80, h + 80)) {
-    SelSlot = (Y - 190) / 25 + 1;
+  if ((Rejim == rjSave || Rejim == rjLoad) && kSlotListArea.Contains(h, X, Y)) {
+    SelSlot = SlotRowAt(Y);
     if (Rejim == rjSave) SlotNameEdit = SaveSlots[SelSlot].SlotName;
   }
   // the upper part of the congratulation panel, which is as wide as its frame
   const TextArea congrats = FrameInside(FrameOf(rjAllDone)->columns);
-  if (Rejim == rjAllDone && Inside(Y, 200, 300) && Inside(X, h + congrats.Left, h + congrats.Right))
-    SetScore();
+  const PanelArea upper{congrats.Left, kCongratsClickTop, congrats.Right, kCongratsClickBottom};
+  if (Rejim == rjAllDone && upper.Contains(h, X, Y)) SetScore();
 }
 
 void TForm1::FormMouseUp(MouseButton, unsigned, int X, int Y) {
@@ -247,8 +244,8 @@ void TForm1::FormDblClick() {
   const int X = p.X - w.X;
   const int Y = p.Y - w.Y;
   const int h = WinW / 2;
-  if (Inside(Y, 190, 435) && Inside(X, h - 80, h + 80)) {
-    SelSlot = (Y - 190) / 25 + 1;
+  if (kSlotListArea.Contains(h, X, Y)) {
+    SelSlot = SlotRowAt(Y);
     LoadGame(SelSlot);
   }
 }

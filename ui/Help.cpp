@@ -1,11 +1,12 @@
 // The help text and its breaking into justified lines of placed words.
 #include "app/Unit1.h"
+#include "ui/PanelAreas.h"
 
 namespace vortago {
 
 namespace {
 
-constexpr int kLineWidth = 580;  // pixels of the help panel's text area
+constexpr int kLineWidth = kHelpWordsWidth;
 
 // The help text; "#" ends a line, "##" also leaves an empty one. Rows that continue a sentence
 // end with a space.

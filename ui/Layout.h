@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/GameTypes.h"
+#include "ui/PanelAreas.h"
 
 namespace vortago {
 
@@ -10,6 +11,9 @@ namespace vortago {
 struct TextArea {
   int Left, Right;
 };
+
+// The width of a panel's area, as a text's place.
+constexpr TextArea AcrossOf(const PanelArea& a) { return {a.Left, a.Right}; }
 
 // The status line: level, score and fuel side by side on the display face, which runs from
 // C - 130 to the right end cap at C + 130.
@@ -21,8 +25,8 @@ constexpr TextArea kStatusToFinishArea{-110, 112};
 
 // The settings panel: the music and sound lines end where their click areas end, before the
 // volume sliders; the rotation line's click area reaches past its text.
-constexpr TextArea kSettingsSoundLines{-175, -5};
-constexpr TextArea kSettingsRotateLine{-90, 95};
+constexpr TextArea kSettingsSoundLines = AcrossOf(kSettingsMusicArea);
+constexpr TextArea kSettingsRotateLine = AcrossOf(kSettingsRotateArea);
 
 // The congratulation panel is 20 fill tiles wide, so that its longest lines pass between the two
 // spinning cars; its two decorative rows run across the whole panel.

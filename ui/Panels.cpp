@@ -1,4 +1,5 @@
 // The panels and message windows drawn over the board, and their hand areas.
+#include <initializer_list>
 #include <string>
 
 #include "app/Unit1.h"
@@ -9,12 +10,8 @@ namespace vortago {
 
 namespace {
 
-constexpr int kHelpVisibleLines = 22;
 constexpr int kDotsWidth = 225;   // the dots of a best-result row lead up to here
 constexpr int kMaxRowText = 256;  // a guard for a canvas that measures nothing
-
-// Strict on all four sides unless a side says otherwise.
-bool Inside(int v, int lo, int hi) { return lo < v && v < hi; }
 
 std::string Tick(int32_t option) { return option == 1 ? Texts().Ticked : Texts().Unticked; }
 
@@ -71,14 +68,19 @@ void TForm1::DrawHelpPanel() {
   for (size_t i = 0; i + 1 < HelpList.size(); ++i) {
     const THelp& word = HelpList[i];
     if (word.Line > HelpTop && word.Line <= HelpTop + kHelpVisibleLines)
-      ShadowText(c - 291 + word.X, 43 + 18 * (word.Line - HelpTop), clSilver, word.Word);
+      ShadowText(c + kHelpWordsLeft + word.X,
+                 kHelpLinesTop + kHelpLineHeight * (word.Line - HelpTop), clSilver, word.Word);
   }
   canvas.Pen.Color = clBlack;
   canvas.Brush.Style = TBrushStyle::bsSolid;
   canvas.Brush.Color = TileColorA;
-  if (HelpTop > 0) canvas.Polygon({{c - 10, 59}, {c + 10, 59}, {c, 49}});
+  const PanelArea& up = kHelpUpArrow;
+  const PanelArea& down = kHelpDownArrow;
+  if (HelpTop > 0)
+    canvas.Polygon({{c + up.Left, up.Bottom}, {c + up.Right, up.Bottom}, {c, up.Top}});
   if (HelpTop + kHelpVisibleLines < HelpLines)
-    canvas.Polygon({{c - 10, 456}, {c + 10, 456}, {c, 466}});
+    canvas.Polygon(
+        {{c + down.Left, down.Top + 1}, {c + down.Right, down.Top + 1}, {c, down.Bottom - 1}});
   canvas.Brush.Style = TBrushStyle::bsClear;
 }
 
@@ -89,16 +91,17 @@ void TForm1::DrawSavePanel() {
   // the rows are boxes; their texts are drawn on the box colour
   canvas.Brush.Style = TBrushStyle::bsSolid;
   canvas.Brush.Color = TileColorB;
-  for (int i = 0; i < 10; ++i) {
-    const int y = 192 + 25 * i;
-    canvas.FillRect({c - 80, 190 + 25 * i, c + 80, 210 + 25 * i});
+  for (int row = 1; row <= 10; ++row) {
+    const int top = SlotRowTop(row);
+    const int y = top + kSlotTextDown;
+    canvas.FillRect({c + kSlotListArea.Left, top, c + kSlotListArea.Right, top + kSlotBoxHeight});
     canvas.Font.Color = clSilver;
-    canvas.TextOut(c - 78, y, std::to_string(i + 1) + ".");
-    if (i + 1 == SelSlot) {
+    canvas.TextOut(c + kSlotNumberX, y, std::to_string(row) + ".");
+    if (row == SelSlot) {
       canvas.Font.Color = TileColorA;
-      canvas.TextOut(c - 50, y, SlotNameEdit + "_");
+      canvas.TextOut(c + kSlotNameX, y, SlotNameEdit + "_");
     } else {
-      canvas.TextOut(c - 50, y, SaveSlots[i + 1].SlotName);
+      canvas.TextOut(c + kSlotNameX, y, SaveSlots[row].SlotName);
     }
   }
 }
@@ -106,11 +109,11 @@ void TForm1::DrawSavePanel() {
 void TForm1::DrawLoadPanel() {
   const int c = WinW / 2;
   CentredText(140, clSilver, Texts().LoadTitle);
-  for (int i = 0; i < 10; ++i) {
-    const TColor color = i + 1 == SelSlot ? TileColorA : clSilver;
-    const int y = 192 + 25 * i;
-    ShadowText(c - 78, y, color, std::to_string(i + 1) + ".");
-    ShadowText(c - 50, y, color, SaveSlots[i + 1].SlotName);
+  for (int row = 1; row <= 10; ++row) {
+    const TColor color = row == SelSlot ? TileColorA : clSilver;
+    const int y = SlotRowTop(row) + kSlotTextDown;
+    ShadowText(c + kSlotNumberX, y, color, std::to_string(row) + ".");
+    ShadowText(c + kSlotNameX, y, color, SaveSlots[row].SlotName);
   }
 }
 
@@ -157,14 +160,20 @@ void TForm1::DrawSettingsPanel() {
   const TColor music = Plat.Audio().MidiOutDevices() > 0 ? clSilver : clGray;
   const TColor sound = Plat.Audio().WaveOutDevices() > 0 && !MixerFailed ? clSilver : clGray;
   CentredText(220, clSilver, t.SettingsSound);
-  ShadowText(c + kSettingsSoundLines.Left, 245, music, Tick(MusicOn) + t.MusicLine);
-  ShadowText(c + kSettingsSoundLines.Left, 265, sound, Tick(SoundOn) + t.SoundLine);
+  const PanelArea& musicLine = kSettingsMusicArea;
+  const PanelArea& rotateLine = kSettingsRotateArea;
+  ShadowText(c + musicLine.Left, musicLine.Top, music, Tick(MusicOn) + t.MusicLine);
+  ShadowText(c + kSettingsSoundArea.Left, kSettingsSoundTextTop, sound,
+             Tick(SoundOn) + t.SoundLine);
   CentredText(295, clSilver, t.SettingsGame);
-  ShadowText(c + kSettingsRotateLine.Left, 320, clSilver, Tick(RotateOn) + t.RotateLine);
+  ShadowText(c + rotateLine.Left, rotateLine.Top, clSilver, Tick(RotateOn) + t.RotateLine);
   CentredText(340, clGray, t.RotateHint1);
   CentredText(356, clGray, t.RotateHint2);
-  DrawVolume(c + 15, 245, 160, 16, MidiVolume, music);
-  DrawVolume(c + 15, 265, 160, 16, WaveVolume, sound);
+  // each slider's travel is its area's width; the sound slider is drawn on its area's top
+  const PanelArea& midi = kSettingsMusicSliderArea;
+  const PanelArea& wave = kSettingsSoundSliderArea;
+  DrawVolume(c + midi.Left, midi.Top, midi.Width(), kSliderHeight, MidiVolume, music);
+  DrawVolume(c + wave.Left, wave.Top, wave.Width(), kSliderHeight, WaveVolume, sound);
 }
 
 void TForm1::DrawCongratsPanel() {
@@ -197,7 +206,7 @@ void TForm1::DrawAboutPanel() {
       {353, &t.Publisher}, {367, &t.PublisherWeb}, {380, &t.PublisherMail}};
   for (const auto& [y, text] : publisher)
     canvas.TextOut(c + 295 - canvas.TextWidth(*text), y, *text);
-  CentredText(370, clSilver, t.AboutOk);
+  CentredText(kAboutOkArea.Top, clSilver, t.AboutOk);
 }
 
 void TForm1::DrawMessageWindow() {
@@ -233,17 +242,15 @@ bool TForm1::InHandArea(int x, int y) const {
   const int c = WinW / 2;
   switch (Rejim) {
     case rjHelp:
-      return (HelpTop + kHelpVisibleLines < HelpLines && Inside(x, c - 10, c + 10) &&
-              Inside(y, 455, 467)) ||
-             (HelpTop > 0 && Inside(x, c - 10, c + 10) && Inside(y, 49, 59));
+      return (HelpTop + kHelpVisibleLines < HelpLines && kHelpDownArrow.Contains(c, x, y)) ||
+             (HelpTop > 0 && kHelpUpArrow.Contains(c, x, y));
     case rjAbout:
-      return Inside(x, c - 25, c + 25) && Inside(y, 370, 390);
+      return kAboutOkArea.Contains(c, x, y);
     case rjSettings:
-      return (Inside(x, c + kSettingsSoundLines.Left, c + kSettingsSoundLines.Right) &&
-              (Inside(y, 245, 260) || Inside(y, 270, 285))) ||
-             (Inside(x, c + 15, c + 175) && (Inside(y, 245, 266) || Inside(y, 265, 285))) ||
-             (Inside(x, c + kSettingsRotateLine.Left, c + kSettingsRotateLine.Right) &&
-              Inside(y, 320, 335));
+      for (const PanelArea& a : {kSettingsMusicArea, kSettingsSoundArea, kSettingsMusicSliderArea,
+                                 kSettingsSoundSliderArea, kSettingsRotateArea})
+        if (a.Contains(c, x, y)) return true;
+      return false;
     default:
       return false;
   }
