@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/ShapeMask.h"
+#include "platform/sdl/WindowIcon.h"
 
 namespace vortago {
 namespace {
@@ -47,6 +48,16 @@ SDL_Surface* MakeShapeSurface(const std::vector<PlatformPoint>& polygon, int wid
 bool DesktopMode(SDL_Window* window, SDL_DisplayMode& mode) {
   const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
   return SDL_GetDesktopDisplayMode(display, &mode) == 0;
+}
+
+// The game's icon on its window (the task bar and the window switcher show it).
+void SetGameIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(kWindowIconPixels), kWindowIconSide, kWindowIconSide, 32,
+      kWindowIconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 bool SamePoints(const std::vector<PlatformPoint>& a, const std::vector<PlatformPoint>& b) {
@@ -104,6 +115,7 @@ bool SdlPlatform::CreateMainWindow(const std::string& caption, std::string& erro
     return false;
   }
   SDL_SetWindowHitTest(window, HitTest, this);
+  SetGameIcon(window);
   return true;
 }
 

@@ -1,12 +1,14 @@
 // assetgen: draws every picture of the game, and writes the palette kelvo.pal and the sprite sheet
 // kelvo.spr into the folder given as its argument, and a contact sheet PNG of all pictures (into
-// that folder too, unless a second argument names the file).
+// that folder too, unless a second argument names the file). With --icons DIR it writes the
+// program's icons instead.
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "Catalogue.h"
+#include "Icons.h"
 #include "graphics/Sprites.h"
 
 namespace {
@@ -67,13 +69,19 @@ bool WriteSprites(const Sheet& sheet, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: assetgen OUTDIR [CONTACT_SHEET_PNG]\n");
+  const bool icons = argc > 1 && std::string(argv[1]) == "--icons";
+  if (argc < 2 + (icons ? 1 : 0)) {
+    std::fprintf(stderr, "usage: assetgen OUTDIR [CONTACT_SHEET_PNG] | assetgen --icons OUTDIR\n");
     return 2;
   }
-  std::string dir = argv[1];
+  std::string dir = argv[icons ? 2 : 1];
   if (!dir.empty() && dir.back() != '/') dir += '/';
   const Sheet sheet = BuildSheet();
+  if (icons) {
+    if (WriteIcons(sheet, dir)) return 0;
+    std::fprintf(stderr, "assetgen: cannot write the icons into %s\n", dir.c_str());
+    return 1;
+  }
   if (!WritePalette(dir + "kelvo.pal")) {
     std::fprintf(stderr, "assetgen: cannot write %skelvo.pal\n", dir.c_str());
     return 1;
