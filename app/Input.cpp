@@ -114,7 +114,10 @@ void TForm1::FormMouseDown(MouseButton button, unsigned, int X, int Y) {
       }
     }
   }
+  // The pointer may have reached the button since the last tick: a press brings the hover up to
+  // date first, so a click on an enabled button always acts.
   const int k = GetInd(X, Y);
+  HoverOver(k);
   if (k > 0 && MenuState[k] > msNormal) {
     MenuState[k] = msPressed;
     DrawMenu(k);

@@ -250,6 +250,7 @@ class TForm1 : public PlatformEvents, public TGameState {
   // ---- menu bar (ui/Menu.cpp) ----
   void DrawMenu(int i);
   void UpdateMenuHover();
+  void HoverOver(int h);  // the menu item under the pointer (0: none)
   void DrawMenuText(int i);
   void ShowMenuHint(PlatformPoint windowPos);
   void SetCursorShape(CursorShape c);  // tells the platform only when the shape changes

@@ -79,7 +79,8 @@ void TForm1::Timer1Timer() {
   FuelTick = (FuelTick + 1) % 4;
   ++MusicTicks;
 
-  if (SpeedCount >= 1) {
+  const bool gameStep = SpeedCount < 1;
+  if (!gameStep) {
     // Not a game step: in play the board, the cars and the slide still move on.
     if (Rejim == rjPlay) {
       DrawMas();
@@ -115,9 +116,10 @@ void TForm1::Timer1Timer() {
     }
 
     if (Rejim == rjPlay || Rejim == rjGameOver) DrawInWin(pnStatus);
-    UpdateMenuHover();
-    PollMusic();
   }
+  // The menu follows the pointer on every tick, whatever the speed.
+  UpdateMenuHover();
+  if (gameStep) PollMusic();
 
   if (Rejim == rjPlay) BurnFuelAndPopups();
 

@@ -133,11 +133,39 @@ TEST_F(Input, MinimiseDuringAGamePausesIt) {
   EXPECT_EQ(f.Rejim, rjPause);
 }
 
-TEST_F(Input, ReleaseOnAnItemNotYetHighlightedRunsNothing) {
+// A click on an enabled button acts however soon after the pointer reached it, at every speed:
+// the press lights the button when no tick has done it yet, and the hover runs on every tick.
+TEST_F(Input, AClickRightAfterReachingAButtonActsAtEverySpeed) {
+  for (int speed : {1, 2, 5}) {
+    for (int ticks : {0, 1, 3}) {
+      StartLevelOne();
+      f.Speed = speed;
+      g.plat.MoveMouseInWindow(f.WinW / 2, 300);  // away from the menu
+      g.Ticks(7);                                 // somewhere in the pace of game steps
+      const TMenuRect& r = f.MenuRect[miHelp];
+      const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+      g.plat.MoveMouseInWindow(x, y);
+      g.Ticks(ticks);
+      if (ticks > 0) {
+        EXPECT_EQ(f.MenuState[miHelp], msHover) << "speed " << speed;
+      }
+      Click(x, y);
+      EXPECT_EQ(f.Rejim, rjHelp) << "speed " << speed << ", " << ticks
+                                 << " ticks after reaching it";
+      f.SetREJIM(rjPlay);
+    }
+  }
+}
+
+TEST_F(Input, ADisabledButtonStaysDeadWhenPressed) {
   StartLevelOne();
-  const TMenuRect& r = f.MenuRect[5];
-  Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  EXPECT_EQ(f.Rejim, rjPlay);
+  f.SetREJIM(rjPause);  // only Pause works
+  const TMenuRect& r = f.MenuRect[miHelp];
+  const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+  g.plat.MoveMouseInWindow(x, y);
+  Click(x, y);
+  EXPECT_EQ(f.Rejim, rjPause);
+  EXPECT_EQ(f.MenuState[miHelp], msDisabled);
 }
 
 TEST_F(Input, AClickBetweenTheSlidersSetsTheMusicSlider) {

@@ -56,13 +56,9 @@ void TForm1::DrawMenuText(int i) {
   canvas.Polyline({{r.Right, r.Top}, {r.Right, r.Bottom - 1}, {r.Left, r.Bottom - 1}});
 }
 
-void TForm1::UpdateMenuHover() {
-  PlatformPoint mouse;
-  if (!Plat.GetCursorPos(mouse)) return;
-  const PlatformPoint win = Plat.WindowPosition();
-  const int x = mouse.X - win.X;
-  const int y = mouse.Y - win.Y;
-  const int h = GetInd(x, y);
+// Item h (0: none) is under the pointer: the items it left return to normal, and it lights up
+// when it is enabled and not lit yet.
+void TForm1::HoverOver(int h) {
   for (int i = 1; i <= kMenuItems; ++i) {
     if (MenuState[i] > msNormal && i != h) {
       MenuState[i] = msNormal;
@@ -75,6 +71,16 @@ void TForm1::UpdateMenuHover() {
     HintItem = h;
     if (h >= miMinimize) HintTimer = 1;  // only the picture and speed items have a tooltip
   }
+}
+
+void TForm1::UpdateMenuHover() {
+  PlatformPoint mouse;
+  if (!Plat.GetCursorPos(mouse)) return;
+  const PlatformPoint win = Plat.WindowPosition();
+  const int x = mouse.X - win.X;
+  const int y = mouse.Y - win.Y;
+  const int h = GetInd(x, y);
+  HoverOver(h);
   if (HintTimer > 0) ++HintTimer;
   if (HintTimer == kHintShowAt && HintItem >= miMinimize) ShowMenuHint(win);
   if (HintWindow && (h == 0 || HintTimer >= kHintHideAt)) {

@@ -28,8 +28,8 @@ void Usage(std::ostream& o) {
        "Runs the game on the headless platform (start-up as the program does it), then the\n"
        "script's commands, one per line ('#' starts a comment):\n"
     << CommandHelp()
-    << "The menu follows the pointer on the ticks that are game steps (every Speed-th tick):\n"
-       "to press a button, move there and tick Speed times (2 at the start) before the click.\n"
+    << "The menu follows the pointer on every tick, and a press on a button lights it first,\n"
+       "so a click acts at once.\n"
     << "Coordinates are window pixels. The data folder (default: the current directory) holds\n"
        "kelvo.pal, kelvo.spr and kelvo.sav; its *.mid files are the music.\n";
 }
