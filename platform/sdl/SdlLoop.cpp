@@ -52,6 +52,7 @@ void SdlPlatform::Run(PlatformEvents& events) {
     if (now >= next) {
       next = now - next > kMaxLagMs ? now + kTickMs : next + kTickMs;
       CheckFocusLoss(events);
+      if (frontRequested && frontRequested()) BringToFront();
       if (timerOn) events.OnTimer();
       PaintIfInvalid(events);
       continue;
@@ -74,6 +75,14 @@ void SdlPlatform::CheckFocusLoss(PlatformEvents& events) {
   SDL_Window* focus = SDL_GetKeyboardFocus();
   const uint32_t id = focus ? SDL_GetWindowID(focus) : 0;
   if (id == 0 || (id != MainWindowId() && !tooltip.Owns(id))) events.OnDeactivate();
+}
+
+// A minimised window is restored first (a paused game stays paused); then it is raised and given
+// the keyboard.
+void SdlPlatform::BringToFront() {
+  if (!window) return;
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
 }
 
 void SdlPlatform::PaintIfInvalid(PlatformEvents& events) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ class SdlPlatform : public Platform {
                     const std::string& value) override;
   void Run(PlatformEvents& events) override;
 
+  // Asked on every tick whether another copy wants this window brought to the front.
+  void SetFrontRequests(std::function<bool()> requested) { frontRequested = std::move(requested); }
+
   // Drag rule of the window (called by SDL's hit test while events are pumped).
   bool IsCaptionAt(int x, int y);
 
@@ -72,6 +76,7 @@ class SdlPlatform : public Platform {
   void OnMouseButton(PlatformEvents& events, const SDL_Event& e);
   void PaintIfInvalid(PlatformEvents& events);
   void CheckFocusLoss(PlatformEvents& events);
+  void BringToFront();
   void GiveFocusBack();
   uint32_t MainWindowId() const;
 
@@ -94,6 +99,7 @@ class SdlPlatform : public Platform {
   bool focusLossPending = false;  // the main window lost the keyboard at focusLostAt
   uint64_t focusLostAt = 0;
   PlatformEvents* running = nullptr;  // the game while Run is active
+  std::function<bool()> frontRequested;
 
   SdlTooltip tooltip;
   SdlAudio audio;

@@ -14,6 +14,7 @@
 #include "platform/sdl/InstanceLock.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/WakeChannel.h"
 
 #ifndef VORTAGO_INSTALLED_DATA_DIR
 #define VORTAGO_INSTALLED_DATA_DIR "/usr/local/share/vortago"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* kWindowCaption = "VORTAGO v1.7";
 constexpr const char* kApplicationTitle = "Vortago v1.7";
 constexpr const char* kWindowClass = "vortago";  // the desktop entry's StartupWMClass
+constexpr const char* kLockName = "Kelvo_one_run";
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
@@ -68,11 +70,12 @@ bool FindPlaces(const vortago::LaunchOptions& options, const std::string& progra
   return true;
 }
 
-int RunGame(const std::string& programPath, const Places& places) {
+int RunGame(const std::string& programPath, const Places& places, vortago::WakeChannel& bell) {
   SDL_SetHint(SDL_HINT_APP_NAME, kApplicationTitle);
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass);
   vortago::SdlPlatform platform;
+  platform.SetFrontRequests([&bell] { return bell.Rung(); });
   std::string error;
   if (!platform.Init(kWindowCaption, error)) {
     std::fprintf(stderr, "vortago: %s\n", error.c_str());
@@ -105,11 +108,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  vortago::InstanceLock lock("Kelvo_one_run");
+  vortago::InstanceLock lock(kLockName);
   if (lock.state() == vortago::InstanceLock::State::HeldElsewhere) {
-    std::fprintf(stderr, "vortago: the game is already running\n");
+    const bool rang = vortago::WakeChannel::Ring(vortago::WakePath(kLockName));
+    std::fprintf(stderr, "vortago: the game is already running%s\n",
+                 rang ? "; its window is brought to the front" : "");
     return 0;
   }
+  vortago::WakeChannel bell;
+  if (lock.state() == vortago::InstanceLock::State::Acquired)
+    bell.Listen(vortago::WakePath(kLockName));
 
   const std::string programPath = ProgramPath();
   Places places;
@@ -117,5 +125,5 @@ int main(int argc, char** argv) {
     vortago::ShowStartupFailure(error, ProgramName(programPath));
     return kExitFailure;
   }
-  return RunGame(programPath, places);
+  return RunGame(programPath, places, bell);
 }
