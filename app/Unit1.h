@@ -385,7 +385,6 @@ class TForm1 : public PlatformEvents, public TGameState {
   std::vector<std::string> FileListBox;  // the *.mid files found, each with its folder; listed
                                          // by every PlayNewMidi
   std::string MusicPiece;         // the piece PlayNewMidi started, with its folder; "" when none
-  int32_t MusicTicks = 0;         // 50 ms ticks since then; counted by the tick, up to years
   std::set<std::string> BadMidi;  // files that did not play this run; PlayNewMidi and PollMusic
                                   // add, switching the music on clears
 };

@@ -77,7 +77,6 @@ void TForm1::BurnFuelAndPopups() {
 void TForm1::Timer1Timer() {
   FlagFrame = (FlagFrame + 1) % 7;
   FuelTick = (FuelTick + 1) % 4;
-  ++MusicTicks;
 
   const bool gameStep = SpeedCount < 1;
   if (!gameStep) {

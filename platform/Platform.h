@@ -69,7 +69,9 @@ class AudioSystem {
   virtual void SetWaveVolume(uint32_t v) = 0;
   virtual bool GetMidiVolume(uint32_t& v) = 0;
   virtual void SetMidiVolume(uint32_t v) = 0;
-  // Music: open closes any previous file; error codes > 0 mean the last command failed.
+  // Music: open closes any previous file; error codes > 0 mean the last command failed. A piece
+  // that stops at once, as a player stops a file it cannot read, reports its play as failed from
+  // the moment the mode shows it stopped.
   virtual bool MusicOpen(const std::string& path) = 0;
   virtual void MusicPlay() = 0;
   virtual void MusicStop() = 0;

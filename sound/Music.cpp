@@ -12,10 +12,6 @@ namespace {
 // Far beyond any real piece; a bigger file is not read into memory.
 constexpr size_t kMaxMidiBytes = size_t(16) << 20;
 
-// A piece that has stopped within a second of its start did not play: the synthesiser gives up
-// on a file it cannot read at once, and even the shortest real piece rings on for longer.
-constexpr int kShortestPieceTicks = 20;
-
 }  // namespace
 
 // Opens and starts `path`; false when it cannot be read, holds no notes, or the player refuses it.
@@ -50,7 +46,6 @@ void TForm1::PlayNewMidi() {
     const std::string& path = playable[size_t(Rand(int(playable.size())))];
     if (StartPiece(path)) {
       MusicPiece = path;
-      MusicTicks = 0;
       return;
     }
     BadMidi.insert(path);
@@ -67,8 +62,8 @@ std::vector<std::string> TForm1::ListMusic() {
 void TForm1::PollMusic() {
   if (MusicOn != 1 || FileListBox.empty()) return;
   if (MusicStopped()) {
-    if (MusicTicks < kShortestPieceTicks && !MusicPiece.empty())
-      BadMidi.insert(MusicPiece);  // it ended at once
+    if (Plat.Audio().MusicError() > 0 && !MusicPiece.empty())
+      BadMidi.insert(MusicPiece);  // the player gave up on it at once
     PlayNewMidi();
   } else if (MusicPiece.empty()) {
     PlayNewMidi();  // on, yet nothing could be started: at start-up the settings turned it on

@@ -105,7 +105,7 @@ TEST(MusicUnplayable, OnlyFileThatDoesNotPlaySwitchesMusicOffForGood) {
     g.plat.audio.musicOpenFails = c.openFails;
     g.plat.audio.musicPlayError = c.playError;
     TForm1& f = g.Create();
-    if (c.endsAtOnce) g.plat.audio.FinishMusic();
+    if (c.endsAtOnce) g.plat.audio.FailMusicAtOnce();
     g.Ticks(200);
     EXPECT_EQ(f.MusicOn, 0) << c.what;
     EXPECT_EQ(g.plat.audio.musicOpened.size(), c.opens ? 1u : 0u) << c.what;
@@ -121,7 +121,7 @@ TEST_F(MusicInGame, AGoodFileBesideBadOnesStillPlays) {
   WriteMidi(g.dir.path / "good.mid");
   TForm1& f = g.Create();
   for (int round = 0; round < 12; ++round) {
-    if (audio.musicOpened.back() == Path("once.mid")) audio.FinishMusic();
+    if (audio.musicOpened.back() == Path("once.mid")) audio.FailMusicAtOnce();
     PlayToTheEnd();
     EXPECT_EQ(f.MusicOn, 1);
   }
@@ -133,6 +133,17 @@ TEST_F(MusicInGame, AGoodFileBesideBadOnesStillPlays) {
   EXPECT_EQ(good + once, int(audio.musicOpened.size()));
   EXPECT_LE(once, 1);
   EXPECT_GE(good, 12);
+}
+
+// Only the player's word makes a piece a failure: one that ended while the game stood still (a
+// message box held the loop) is a good piece that simply played out.
+TEST_F(MusicInGame, APieceThatEndedBeforeTheNextTickStillCounts) {
+  WriteMidi(g.dir.path / "tune.mid");
+  TForm1& f = g.Create();
+  audio.FinishMusic();
+  g.Ticks(2 * f.Speed);
+  EXPECT_EQ(audio.musicOpened, std::vector<std::string>(2, Path("tune.mid")));
+  EXPECT_EQ(f.MusicOn, 1);
 }
 
 // Switching the music on again tries every file anew: the player may have mended them.

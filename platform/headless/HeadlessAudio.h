@@ -37,6 +37,11 @@ class HeadlessAudio : public AudioSystem {
 
   // The current piece ends: the mode becomes stopped.
   void FinishMusic() { musicMode = MusicMode::Stopped; }
+  // The current piece stops at once, as a player stops a file it cannot read: its play failed.
+  void FailMusicAtOnce() {
+    musicMode = MusicMode::Stopped;
+    lastMusicError = 1;
+  }
 
   int WaveOutDevices() override;
   int MidiOutDevices() override;

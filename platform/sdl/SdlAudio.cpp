@@ -229,17 +229,25 @@ void SdlAudio::MusicPlay() {
     return;
   }
   FMusicStarted = true;
+  FMusicHalted = false;
+  FMusicStartedAt = SDL_GetTicks64();
   FMusicError = Mix_PlayMusic(FMusic, 1) == 0 ? 0 : 1;
 }
 
 void SdlAudio::MusicStop() {
-  if (FMusic != nullptr) Mix_HaltMusic();
+  if (FMusic == nullptr) return;
+  FMusicHalted = true;
+  Mix_HaltMusic();
 }
 
 AudioSystem::MusicMode SdlAudio::GetMusicMode() {
   if (FMusic == nullptr) return MusicMode::NotReady;
   if (Mix_PlayingMusic()) return Mix_PausedMusic() ? MusicMode::Paused : MusicMode::Playing;
-  return FMusicStarted ? MusicMode::Stopped : MusicMode::Open;
+  if (!FMusicStarted) return MusicMode::Open;
+  // FluidSynth takes any file and gives up on one it cannot read within a few audio buffers,
+  // while even the shortest real piece rings on for seconds: found stopped that soon, it failed.
+  if (!FMusicHalted && SDL_GetTicks64() - FMusicStartedAt < kShortestPieceMs) FMusicError = 1;
+  return MusicMode::Stopped;
 }
 
 int SdlAudio::MusicError() { return FMusicError; }

@@ -44,6 +44,7 @@ class SdlAudio : public AudioSystem {
  private:
   static constexpr int kSlots = 16;
   static constexpr int kChannels = 16;
+  static constexpr uint64_t kShortestPieceMs = 1000;
 
   bool StartSubsystem();                // the SDL audio subsystem, once
   bool OpenDevice(std::string& error);  // the mixer's output device, shared by sounds and music
@@ -62,6 +63,8 @@ class SdlAudio : public AudioSystem {
   Mix_Chunk* FChunks[kSlots] = {};
   _Mix_Music* FMusic = nullptr;
   bool FMusicStarted = false;
+  bool FMusicHalted = false;     // stopped by MusicStop, not by its end
+  uint64_t FMusicStartedAt = 0;  // SDL ticks (ms) of the last MusicPlay
   int FMusicError = 0;
   uint32_t FWaveVolume = 0xFFFFFFFFu;
   uint32_t FMidiVolume = 0xFFFFFFFFu;
