@@ -45,6 +45,11 @@ void TForm1::FormKeyDown(int& key, unsigned shift) {
     if ((key == VK_UP || key == VK_PRIOR) && HelpTop > 0) --HelpTop;
   }
   // 3. Esc leaves a panel.
+  //    The settings opened over a banner, the pause or a panel go back to it, and that is all.
+  if (key == VK_ESCAPE && Rejim == rjSettings && SettingsOver != rjSettings) {
+    CloseSettings();
+    return;
+  }
   if (key == VK_ESCAPE &&
       !Among(Rejim, {rjGameOver, rjLevelDone, rjScreenTooSmall, rjRecordEntry, rjAllDone, rjAbout}))
     SetREJIM(PrevRejim);
@@ -198,7 +203,7 @@ void TForm1::SettingsClick(int X, int Y) {
   } else if (kSettingsRotateArea.Contains(h, X, Y)) {
     RotateOn = RotateOn == 0 ? 1 : 0;
   } else if (kSettingsPanelArea.Contains(h, X, Y)) {
-    SetREJIM(PrevRejim);
+    CloseSettings();
   }
 }
 
@@ -211,7 +216,10 @@ void TForm1::PanelClick(int X, int Y) {
   if (Rejim == rjHelp && kHelpUpArrow.Contains(h, X, Y) && HelpTop > 0) --HelpTop;
   if (Rejim == rjHelp && kHelpTextArea.Contains(0, X, Y)) SetREJIM(PrevRejim);
   if (Rejim == rjAbout && kAboutArea.Contains(h, X, Y)) LevelOneStart();
-  if (Rejim == rjSettings) SettingsClick(X, Y);
+  if (Rejim == rjSettings) {
+    SettingsClick(X, Y);
+    return;  // a click that closes the settings does not act on what they return to
+  }
   if (Rejim == rjRecords && kRecordsArea.Contains(h, X, Y)) SetREJIM(PrevRejim);
   if (Rejim == rjRecordEntry && kRecordEntryArea.Contains(h, X, Y) && !PlayerName.empty())
     SetNewSCORE();

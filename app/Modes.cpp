@@ -12,9 +12,32 @@ bool IsSilentMode(TRejim n) {
   return n == rjPlay || n == rjIdle || n == rjLevelDone || n == rjRecordEntry || n == rjAbout;
 }
 
+// The modes the settings panel enters afresh when it closes; over any other it was opened over a
+// banner, the pause or a panel, and returns to it as it was.
+bool SettingsReturnThroughPrevRejim(TRejim r) { return r == rjPlay || r == rjIdle || r == rjAbout; }
+
+// The banners, the pause and the name entry lead on only one way (a key, a click, the Pause
+// button): the settings opened over them keep their menu.
+bool KeepsItsMenuUnderSettings(TRejim r) {
+  return r == rjPause || r == rjGameOver || r == rjLevelDone || r == rjAllDone ||
+         r == rjScreenTooSmall || r == rjRecordEntry;
+}
+
+// The menu items whose states the modes set.
+constexpr int kModeItems[] = {miStart, miSave, miLoad,   miRecords,
+                              miPause, miHelp, miSlower, miFaster};
+
 }  // namespace
 
 void TForm1::SetREJIM(TRejim n) {
+  // Opening the settings remembers what they were opened over (opened again, they keep it).
+  if (n == rjSettings && Rejim != rjSettings) {
+    SettingsOver = SettingsReturnThroughPrevRejim(Rejim) ? rjSettings : Rejim;
+    for (int i : kModeItems)
+      SettingsOverMenu[i] = MenuState[i] > msNormal ? msNormal : MenuState[i];
+  } else if (n != rjSettings) {
+    SettingsOver = rjSettings;
+  }
   if (Rejim == rjGameOver) DrawFon();
   // A paused game cannot be studied: the board is covered at once.
   if (Rejim == rjPlay && CoversBoard(n)) DrawClearMas();
@@ -65,6 +88,10 @@ void TForm1::SetREJIM(TRejim n) {
       BlankStatusLine();
       break;
     case rjSettings:
+      // Over a banner or the pause the menu stays as it was there, so that nothing leaves that
+      // mode behind the settings' back.
+      if (KeepsItsMenuUnderSettings(SettingsOver))
+        for (int i : kModeItems) MenuState[i] = SettingsOverMenu[i];
       break;
   }
 
@@ -77,6 +104,26 @@ void TForm1::SetREJIM(TRejim n) {
     PrevRejim = rjIdle;
   }
 
+  for (int i = miStart; i <= miHelp; ++i) DrawMenu(i);
+}
+
+// Closing the settings: over play, idle or the about panel the mode to return to is entered as
+// for every panel; over anything else that mode comes back as it was, without its entry sound or
+// actions (a level-passed banner would pass the next level too, a game-over banner lose its
+// result, a pause resume the game).
+void TForm1::CloseSettings() {
+  if (SettingsOver == rjSettings) {
+    SetREJIM(PrevRejim);
+    return;
+  }
+  Rejim = SettingsOver;
+  SettingsOver = rjSettings;
+  for (int i : kModeItems) MenuState[i] = SettingsOverMenu[i];
+  // The level-passed banner shows the board as the game left it, which the settings covered.
+  if (Rejim == rjLevelDone) {
+    DrawMas();
+    DrawRightRoad();
+  }
   for (int i = miStart; i <= miHelp; ++i) DrawMenu(i);
 }
 

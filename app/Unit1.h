@@ -180,6 +180,7 @@ class TForm1 : public PlatformEvents, public TGameState {
 
   // ---- modes (app/Modes.cpp) ----
   void SetREJIM(TRejim n);
+  void CloseSettings();  // back to the mode the settings panel was opened over
 
   // ---- keyboard and mouse (app/Input.cpp) ----
   void FormKeyDown(int& key, unsigned shift);
@@ -336,6 +337,9 @@ class TForm1 : public PlatformEvents, public TGameState {
   // modes
   TRejim Rejim = rjPlay;      // the current mode; changed only by SetREJIM
   TRejim PrevRejim = rjPlay;  // where Esc returns: rjPlay, rjIdle or rjAbout; set by SetREJIM
+  TRejim SettingsOver = rjSettings;  // the mode the settings panel returns to as it was; rjSettings
+                                     // = none (opened over play, idle or the about panel)
+  int32_t SettingsOverMenu[kMenuItems + 1] = {};  // that mode's menu states
 
   // settings
   int32_t MusicOn = 1;         // 1 = background music on, other digits off; the settings panel,

@@ -305,6 +305,89 @@ TEST_F(Input, SaveWithTheKeysThenLoadWithADoubleClick) {
   EXPECT_EQ(f.Rejim, rjPlay);
 }
 
+// Settings opened over a banner, the pause or the name entry return to it as it was, closed with
+// Esc or with a click on the panel: no level passed twice, no result lost, no pause resumed.
+TEST_F(Input, SettingsOverABannerReturnToIt) {
+  const struct {
+    TRejim mode;
+    bool byEsc;
+  } cases[] = {
+      {rjLevelDone, true},   {rjLevelDone, false},     {rjGameOver, true}, {rjGameOver, false},
+      {rjPause, true},       {rjPause, false},         {rjAllDone, true},  {rjAllDone, false},
+      {rjRecordEntry, true}, {rjScreenTooSmall, true},
+  };
+  for (const auto& k : cases) {
+    StartLevelOne();
+    f.Score = 300;
+    switch (k.mode) {
+      case rjLevelDone:  // both cars home: the tick passes the level
+        f.Car[1].Heading = kOffBoard;
+        g.Ticks(2);
+        break;
+      case rjRecordEntry:
+        f.SetREJIM(rjGameOver);
+        Key(VK_ESCAPE);
+        break;
+      default:
+        f.SetREJIM(k.mode);
+    }
+    ASSERT_EQ(f.Rejim, k.mode);
+    const int level = f.Level, score = f.Score;
+    const TRejim prev = f.PrevRejim;
+    const TCar car = f.Car[1];
+    const std::vector<int32_t> menu(f.MenuState + 1, f.MenuState + kMenuItems + 1);
+    PressMenu(miSettings);
+    ASSERT_EQ(f.Rejim, rjSettings);
+    const size_t sounds = g.plat.audio.played.size();
+    if (k.byEsc)
+      Key(VK_ESCAPE);
+    else
+      Click(f.WinW / 2 - 200, 380);
+    g.Ticks(12);
+    EXPECT_EQ(f.Rejim, k.mode) << k.mode << (k.byEsc ? " Esc" : " click");
+    EXPECT_EQ(f.Level, level) << k.mode;
+    EXPECT_EQ(f.Score, score) << k.mode;
+    EXPECT_EQ(f.PrevRejim, prev) << k.mode;
+    EXPECT_EQ(f.Car[1].Step, car.Step) << k.mode;
+    EXPECT_EQ(g.plat.audio.played.size(), sounds) << k.mode << ": no entry sound again";
+    for (int i : {miStart, miSave, miLoad, miRecords, miPause, miHelp})
+      EXPECT_EQ(f.MenuState[i] == msDisabled, menu[size_t(i - 1)] == msDisabled) << k.mode << i;
+  }
+}
+
+// What the banners lead to still works after the settings were open over them.
+TEST_F(Input, BannersLeadOnAfterTheSettings) {
+  StartLevelOne();
+  f.Score = 300;
+  f.SetREJIM(rjGameOver);
+  PressMenu(miSettings);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(f.Rejim, rjRecordEntry);  // the result reaches the best results
+  EXPECT_EQ(f.SaveSlots[f.NewRecordRow].BestScore, 300);
+  StartLevelOne();
+  f.Car[1].Heading = kOffBoard;
+  g.Ticks(2);
+  ASSERT_EQ(f.Rejim, rjLevelDone);
+  PressMenu(miSettings);
+  Key(VK_ESCAPE);
+  Key(VK_SPACE);
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(f.Level, 2);
+}
+
+// From play, idle and the about panel closing the settings works as it always did.
+TEST_F(Input, SettingsOverPlayIdleAndAboutCloseAsBefore) {
+  f.SetREJIM(rjSettings);  // over the about panel: Esc returns there and starts level 1
+  Key(VK_ESCAPE);
+  EXPECT_EQ(f.Rejim, rjPlay);
+  EXPECT_EQ(f.Level, 1);
+  f.SetREJIM(rjIdle);
+  PressMenu(miSettings);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(f.Rejim, rjIdle);
+}
+
 TEST_F(Input, SettingsOpenedDuringAGameFreezeItAndReturnToIt) {
   StartLevelOne();
   PressMenu(9);

@@ -29,7 +29,7 @@ TEST_F(Modes, MenuStatesPerMode) {
       {rjPlay, {0, 0, 0, 0, 0, 0, 0}},       {rjPause, {0, -1, -1, -1, -1, 0, -1}},
       {rjRecords, {0, 0, -1, 0, -1, -1, 0}}, {rjHelp, {0, 0, -1, 0, 0, -1, -1}},
       {rjLoad, {0, 0, -1, -1, 0, -1, 0}},    {rjGameOver, {0, -1, -1, -1, -1, -1, -1}},
-      {rjSettings, {0, 0, -1, 0, 0, -1, 0}}, {rjIdle, {0, 0, -1, 0, 0, -1, 0}},
+      {rjIdle, {0, 0, -1, 0, 0, -1, 0}},     {rjSettings, {0, 0, -1, 0, 0, -1, 0}},
       {rjSave, {0, -1, -1, -1, -1, -1, -1}}, {rjAbout, {0, -1, -1, -1, -1, -1, -1}},
   };
   for (const Case& c : cases) {
