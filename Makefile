@@ -18,7 +18,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DVORTAGO_WERROR=ON
 endif
 
-.PHONY: all deps test-deps build test-build run install deb test unit unit-asan soak bench fuzz \
+.PHONY: all deps test-deps build test-build run install deb test unit format-check unit-asan soak bench fuzz \
   fuzz-short clean
 
 all: build
@@ -55,7 +55,7 @@ deb:
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
 
-test: test-build
+test: format-check test-build
 	cd $(BUILD) && VORTAGO_KILL_TRIALS=$(KILL_TRIALS) ctest --output-on-failure -j $(JOBS)
 	$(MAKE) unit-asan
 	$(MAKE) fuzz-short
@@ -63,6 +63,10 @@ test: test-build
 # The unit tests alone: a few seconds, for the edit-build-test loop.
 unit: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+
+# Every tracked C++ file exactly as clang-format (the checked-in .clang-format) writes it.
+format-check: test-deps
+	git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format --dry-run --Werror
 
 LSAN_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
