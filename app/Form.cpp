@@ -40,13 +40,10 @@ void CreatePictures(TForm1& f) {
 }
 
 void ResetGlobals(TForm1& f) {
-  f.FlagFrame = 0;
-  f.FuelTick = 0;
-  f.SpeedCount = 0;
+  f.Game.ResetClock();
   f.HintTimer = 0;
   f.HintItem = 0;
   f.SelSlot = 1;
-  f.Speed = 2;
   f.PlayerName.clear();
 }
 
@@ -85,7 +82,7 @@ void TForm1::FormCreate() {
   HelpList.assign(1, THelp{});  // the empty list: just the end marker
   CreateListHelp();
   LoadGame(0);  // slot 0: the save slots' names and the best results, no game
-  SeedRandom(Plat.ClockSeed());
+  Game.SeedRandom(Plat.ClockSeed());
   PlayNewMidi();  // lists the *.mid files of ProgramDir and starts one
   ReadSettings();
   // The game ships its own music: a player who switched it off must not hear the first piece.
@@ -157,16 +154,18 @@ int TForm1::GetInd(int X, int Y) const {
 void TForm1::SetNewSize() {
   const int sw = Plat.ScreenWidth(), sh = Plat.ScreenHeight();
   // Width is cut to the screen itself, height to the screen plus 10 pixels.
-  WinW = WindowWidthFor(Cols);
+  int cols = Game.Cols, rows = Game.Rows;
+  WinW = WindowWidthFor(cols);
   if (sw + 20 < WinW) {
     WinW = sw;
-    Cols = (WinW - 160) / kTileSize;
+    cols = (WinW - 160) / kTileSize;
   }
-  WinH = WindowHeightFor(Rows);
+  WinH = WindowHeightFor(rows);
   if (sh + 20 < WinH) {
     WinH = sh + 10;
-    Rows = (WinH - 130) / kTileSize;
+    rows = (WinH - 130) / kTileSize;
   }
+  Game.FitBoard(cols, rows);
   const int top = sh < WinH ? 0 : (sh - WinH) / 2;
   Plat.SetWindowBounds((sw - WinW) / 2, top, WinW, WinH);
 
@@ -183,8 +182,6 @@ void TForm1::SetNewSize() {
     place(miSlower + k, c + 86 + 72 * k, WinH - 72, 20, 20);
   }
   place(miSettings, c + 6, WinH - 95, 16, 15);
-  SlideDX = 0;
-  SlideDY = 0;
 }
 
 void TForm1::SetFSize() {

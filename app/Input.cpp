@@ -18,6 +18,13 @@ bool Among(TRejim r, std::initializer_list<TRejim> modes) {
   return false;
 }
 
+// The direction in which an arrow key slides a tile.
+struct ArrowMove {
+  int key;
+  int direction;
+};
+constexpr ArrowMove kArrowMoves[] = {{VK_LEFT, 3}, {VK_RIGHT, 1}, {VK_UP, 0}, {VK_DOWN, 2}};
+
 void DropLast(std::string& s) {
   if (!s.empty()) s.pop_back();
 }
@@ -33,11 +40,9 @@ void TForm1::LevelOneStart() {
 
 void TForm1::FormKeyDown(int& key, unsigned shift) {
   // 1. Arrows push the tile next to the empty place into it, in the arrow's direction.
-  if (Rejim == rjPlay && !SlideRunning()) {
-    if (key == VK_LEFT && HoleX < Cols && !CellHasCar(HoleX + 1, HoleY)) MoveMas(3);
-    if (key == VK_RIGHT && HoleX > 1 && !CellHasCar(HoleX - 1, HoleY)) MoveMas(1);
-    if (key == VK_UP && HoleY < Rows && !CellHasCar(HoleX, HoleY + 1)) MoveMas(0);
-    if (key == VK_DOWN && HoleY > 1 && !CellHasCar(HoleX, HoleY - 1)) MoveMas(2);
+  if (Rejim == rjPlay) {
+    for (const ArrowMove& a : kArrowMoves)
+      if (key == a.key && Game.CanMove(a.direction)) Game.MoveMas(a.direction);
   }
   // 2. Help scrolling: the keys may go four lines further than the arrow area.
   if (Rejim == rjHelp) {
@@ -92,7 +97,7 @@ void TForm1::FormKeyDown(int& key, unsigned shift) {
     if (key == VK_RETURN) LoadGame(SelSlot);
   }
   // 9. Any key leaves the level-passed banner.
-  if (Rejim == rjLevelDone) NewGame(Level);
+  if (Rejim == rjLevelDone) NewGame(Game.Level);
   // 10. Any key closes the too-small-screen banner, and the program with it.
   if (Rejim == rjScreenTooSmall) Plat.Close();
 }
@@ -100,22 +105,23 @@ void TForm1::FormKeyDown(int& key, unsigned shift) {
 // ---------------------------------------------------------------- mouse
 
 void TForm1::FormMouseDown(MouseButton button, unsigned, int X, int Y) {
-  if (Rejim == rjPlay && !SlideRunning() && Inside(X, CellLeft(1), CellLeft(Cols + 1)) &&
-      Inside(Y, CellTop(1), CellTop(Rows + 1))) {
+  if (Rejim == rjPlay && !Game.SlideRunning() && Inside(X, CellLeft(1), CellLeft(Game.Cols + 1)) &&
+      Inside(Y, CellTop(1), CellTop(Game.Rows + 1))) {
     const int c = (X - CellLeft(1)) / kTileSize + 1;
     const int r = (Y - CellTop(1)) / kTileSize + 1;
-    if (!CellHasCar(c, r)) {
+    if (!Game.CellHasCar(c, r)) {
       if (button == MouseButton::Left) {
-        if (c == HoleX - 1 && r == HoleY)
-          MoveMas(1);
-        else if (c == HoleX + 1 && r == HoleY)
-          MoveMas(3);
-        else if (c == HoleX && r == HoleY - 1)
-          MoveMas(2);
-        else if (c == HoleX && r == HoleY + 1)
-          MoveMas(0);
-      } else if (RotateOn == 1 && !(c == HoleX && r == HoleY)) {
-        TurnTile(c, r);
+        if (c == Game.HoleX - 1 && r == Game.HoleY)
+          Game.MoveMas(1);
+        else if (c == Game.HoleX + 1 && r == Game.HoleY)
+          Game.MoveMas(3);
+        else if (c == Game.HoleX && r == Game.HoleY - 1)
+          Game.MoveMas(2);
+        else if (c == Game.HoleX && r == Game.HoleY + 1)
+          Game.MoveMas(0);
+      } else if (Game.RotateOn == 1 && !(c == Game.HoleX && r == Game.HoleY)) {
+        Game.TurnTile(c, r);
+        RunGameEvents();
       }
     }
   }
@@ -165,10 +171,10 @@ void TForm1::RunMenuCommand(int k) {
       SetREJIM(rjSettings);
       break;
     case miSlower:
-      if (Speed < 5) ++Speed;
+      Game.Slower();
       break;
     case miFaster:
-      if (Speed > 1) --Speed;
+      Game.Faster();
       break;
     default:
       break;
@@ -201,7 +207,7 @@ void TForm1::SettingsClick(int X, int Y) {
       PlayNewWav(SndPickup);
     }
   } else if (kSettingsRotateArea.Contains(h, X, Y)) {
-    RotateOn = RotateOn == 0 ? 1 : 0;
+    Game.SetRotateOn(Game.RotateOn == 0 ? 1 : 0);
   } else if (kSettingsPanelArea.Contains(h, X, Y)) {
     CloseSettings();
   }
@@ -224,7 +230,7 @@ void TForm1::PanelClick(int X, int Y) {
   if (Rejim == rjRecordEntry && kRecordEntryArea.Contains(h, X, Y) && !PlayerName.empty())
     SetNewSCORE();
   if (Rejim == rjGameOver && onBanner) SetScore();
-  if (Rejim == rjLevelDone && onBanner) NewGame(Level);
+  if (Rejim == rjLevelDone && onBanner) NewGame(Game.Level);
   if (Rejim == rjPause && onBanner) SetREJIM(rjPlay);
   if (Rejim == rjScreenTooSmall && onBanner) Plat.Close();
   if ((Rejim == rjSave || Rejim == rjLoad) && kSlotListArea.Contains(h, X, Y)) {

@@ -59,7 +59,7 @@ void TForm1::SetREJIM(TRejim n) {
       MenuState[miPause] = MenuState[miSlower] = MenuState[miFaster] = msNormal;
       PrevRejim = rjPlay;
       // Saving only while car 1 still stands on its start road.
-      if (Car[1].X == 0 && Car[1].Heading < 5) MenuState[miSave] = msNormal;
+      if (Game.Car[1].X == 0 && Game.Car[1].Heading < 5) MenuState[miSave] = msNormal;
       break;
     case rjPause:
       for (int i = miStart; i <= miHelp; ++i) MenuState[i] = msDisabled;
@@ -98,11 +98,7 @@ void TForm1::SetREJIM(TRejim n) {
   if (n == rjAbout) PrevRejim = rjAbout;
   if (n == rjGameOver) PrevRejim = rjIdle;
   if (n == rjSave) SlotNameEdit = SaveSlots[SelSlot >= 1 && SelSlot <= 10 ? SelSlot : 1].SlotName;
-  if (n == rjAllDone) {
-    // The fuel left counts once more when the last level is won.
-    Score += CreditedPoints(Fuel);
-    PrevRejim = rjIdle;
-  }
+  if (n == rjAllDone) PrevRejim = rjIdle;
 
   for (int i = miStart; i <= miHelp; ++i) DrawMenu(i);
 }

@@ -50,9 +50,10 @@ void TForm1::ReadSettings() {
   if (s.size() > kPrefixLength + 1) {
     MusicOn = OptionAt(s, kPrefixLength);
     SoundOn = OptionAt(s, kPrefixLength + 1);
-    RotateOn = OptionAt(s, kPrefixLength + 2);
+    Game.SetRotateOn(OptionAt(s, kPrefixLength + 2));
   } else {
-    MusicOn = SoundOn = RotateOn = 1;
+    MusicOn = SoundOn = 1;
+    Game.SetRotateOn(1);
   }
   // A stored slider sets the system's volume, which the start-up then reads back unchanged.
   for (int which : {0, 1})
@@ -66,7 +67,7 @@ void TForm1::WriteSettings() {
   std::string value = SettingsPrefix;
   value += OptionChar(MusicOn);
   value += OptionChar(SoundOn);
-  value += OptionChar(RotateOn);
+  value += OptionChar(Game.RotateOn);
   value += '}';
   Plat.WriteSetting(kSettingsKey, kSettingsSubkey, kSettingsValue, value);
   for (int which : {0, 1})

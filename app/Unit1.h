@@ -1,6 +1,6 @@
-// The main window class TForm1: the game's state (game/GameState.h), the UI and drawing state, and
-// every operation of the game, implemented in files by topic under app/, game/, graphics/, ui/,
-// save/, sound/.
+// The main window class TForm1: it holds the game (game/Game.h), draws it, takes the input and
+// keeps the UI state; its methods are implemented in files by topic under app/, graphics/, ui/,
+// save/ and sound/.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameState.h"
+#include "game/Game.h"
 #include "game/GameTypes.h"
 #include "graphics/DrawSurf.h"
 #include "graphics/Sprites.h"
@@ -134,11 +134,9 @@ struct TMenuRect {
   int32_t Bottom = 0;
 };
 
-// round(v): the nearest integer, an exact half going to the even neighbour.
-int32_t RoundHalfEven(double v);
-
-// The window holds the game's state (TGameState) and the UI and drawing state around it.
-class TForm1 : public PlatformEvents, public TGameState {
+// The window: it holds the game (its state and rules, game/Game.h), shows it, and keeps the UI and
+// drawing state around it.
+class TForm1 : public PlatformEvents {
  public:
   // programPath: the program file's full path (ProgramDir is taken from it). dataDir: the folder
   // of kelvo.pal, kelvo.spr and kelvo.sav, ending with '/'; empty = the current directory.
@@ -170,7 +168,6 @@ class TForm1 : public PlatformEvents, public TGameState {
   bool WMNCHitTest(int screenX, int screenY);  // true = caption (drag the window)
   int GetInd(int X, int Y) const;
   static std::string PADR(const std::string& s, int n, char c);
-  static int Sign(int d);
   static std::string PATH(const std::string& s);
   std::string DataPath(const char* name) const { return DataDir + name; }
   // kelvo.sav and kelvo.new lie in SaveDir, or beside the data files when it is empty.
@@ -199,35 +196,16 @@ class TForm1 : public PlatformEvents, public TGameState {
   void ReadSettings();
   void WriteSettings();
 
-  // ---- level table and generation (game/Levels.cpp) ----
+  // ---- play (app/Play.cpp): a new level, and the rules' events carried out ----
   void NewGame(int level);
-  void CreateMas();
-  int Rand(int n);
-  void SeedRandom(uint64_t seed);
-  TCell* MasAt(int x, int y);  // null outside columns 0..12, rows 1..8
-  const TCell* MasAt(int x, int y) const;
+  void RunGameEvents();  // the sounds and mode changes the rules recorded, in their order
 
-  // ---- cars (game/Cars.cpp) ----
-  void StartCAR(int n);
-  void CarStep(int n);
-  void MoveCar(int n);
-  bool CellHasCar(int x, int y) const;  // a car on the board stands in (x, y)
-
-  // ---- frame tick (game/Tick.cpp) ----
+  // ---- frame tick (app/Tick.cpp; its rules in game/Tick.cpp) ----
   void Timer1Timer();
   void DrawModePicture();  // the cars, frame and panel or message window of the current mode
-  void BurnFuelAndPopups();
+  void DrawPopups();       // the points of a pickup rising above its car
 
-  // ---- sliding and turning (game/Slide.cpp) ----
-  void MoveMas(int d);
-  void TurnTile(int x, int y);
-  void AdvanceSlide();  // one tick of the slide animation
-  bool SlideRunning() const { return SlideDX != 0 || SlideDY != 0; }
-
-  // ---- score and best results (game/Score.cpp) ----
-  int ScoreDivisor() const { return RotateOn != 0 ? 2 : 1; }
-  // The points really scored for `points` earned: halved when tiles may be turned.
-  int32_t CreditedPoints(double points) const { return RoundHalfEven(points / ScoreDivisor()); }
+  // ---- best results (app/Records.cpp) ----
   void SetScore();
   void SetNewSCORE();
 
@@ -306,10 +284,11 @@ class TForm1 : public PlatformEvents, public TGameState {
   void StopMusic();      // stop when playing or paused
 
   // The game's state as one value.
-  const TGameState& State() const { return *this; }
+  const TGameState& State() const { return Game.State(); }
 
   // ================= state =================
   // Each member: its unit and range, and who changes it. The rules' own state is TGameState.
+  TGame Game;               // the game's state and its rules; only the rules write the state
   Platform& Plat;           // the system the window runs on (SDL or headless); fixed at creation
   std::string ProgramPath;  // the program file's full path, as the entry found it; fixed
   std::string DataDir;      // folder of kelvo.pal/.spr ending with '/', "" = current; fixed

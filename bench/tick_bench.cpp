@@ -24,16 +24,16 @@ struct Board {
   Board() {
     form.FormCreate();
     Start();
-    form.Speed = 1;  // every tick a game step
+    form.Game.Speed = 1;  // every tick a game step
   }
   void Start() {
     form.NewGame(9);
-    form.Car[2] = form.Car[1];
-    form.Car[2].Y = 3;
+    form.Game.Car[2] = form.Game.Car[1];
+    form.Game.Car[2].Y = 3;
   }
   // Keeps the cars on the board: a crash or a level end would stop the work being measured.
   void Reset() {
-    if (form.Rejim != rjPlay || form.Car[1].X != 0) Start();
+    if (form.Rejim != rjPlay || form.Game.Car[1].X != 0) Start();
   }
 };
 

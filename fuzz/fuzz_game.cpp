@@ -129,13 +129,13 @@ TForm1& FreshGame(Window& w, bool created, uint64_t seed, int level) {
   std::filesystem::remove(g_dir + "kelvo.sav", ec);
   f.LoadGame(0);
   f.ReadSettings();
-  f.FlagFrame = f.FuelTick = f.SpeedCount = f.HintTimer = f.HintItem = 0;
+  f.Game.ResetClock();
+  f.HintTimer = f.HintItem = 0;
   f.SelSlot = 1;
-  f.Speed = 2;
   f.PlayerName.clear();
   f.SlotNameEdit.clear();
   f.HelpTop = 0;
-  f.SeedRandom(seed);
+  f.Game.SeedRandom(seed);
   f.SetREJIM(rjIdle);
   f.NewGame(0);
   if (level > 0) f.NewGame(level);

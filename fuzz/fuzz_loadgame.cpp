@@ -82,19 +82,22 @@ void WriteSeeds(const char* dir) {
 
 // The rules every game on the board keeps.
 void CheckRestoredGame(const TForm1& f) {
-  Check(f.Level >= 1 && f.Level <= 20, "level");
-  Check(f.Cols >= 1 && f.Cols + 1 <= 12 && f.Rows >= 1 && f.Rows <= 8, "board size");
+  Check(f.Game.Level >= 1 && f.Game.Level <= 20, "level");
+  Check(f.Game.Cols >= 1 && f.Game.Cols + 1 <= 12 && f.Game.Rows >= 1 && f.Game.Rows <= 8,
+        "board size");
   int holes = 0;
-  for (int y = 1; y <= f.Rows; ++y)
-    for (int x = 1; x <= f.Cols; ++x) holes += f.Mas[x][y - 1].Kind == 0;
+  for (int y = 1; y <= f.Game.Rows; ++y)
+    for (int x = 1; x <= f.Game.Cols; ++x) holes += f.Game.Mas[x][y - 1].Kind == 0;
   Check(holes == 1, "exactly one empty place");
-  Check(f.Mas[f.HoleX][f.HoleY - 1].Kind == 0, "the empty place is where the game thinks");
-  for (int y = 1; y <= f.Rows; ++y)
-    for (int x = 0; x <= f.Cols + 1; ++x) Check(f.Mas[x][y - 1].Kind <= 10, "tile kind");
-  const TCar& c = f.Car[1];
-  Check(c.Heading < 16 && c.X <= f.Cols + 1 && c.Y >= 1 && c.Y <= f.Rows, "car on the board");
+  Check(f.Game.Mas[f.Game.HoleX][f.Game.HoleY - 1].Kind == 0,
+        "the empty place is where the game thinks");
+  for (int y = 1; y <= f.Game.Rows; ++y)
+    for (int x = 0; x <= f.Game.Cols + 1; ++x) Check(f.Game.Mas[x][y - 1].Kind <= 10, "tile kind");
+  const TCar& c = f.Game.Car[1];
+  Check(c.Heading < 16 && c.X <= f.Game.Cols + 1 && c.Y >= 1 && c.Y <= f.Game.Rows,
+        "car on the board");
   Check(c.Step <= 40 && c.InDir < 4 && c.OutDir < 4, "car fields");
-  Check(f.Car[2].Heading == 16, "second car off the board");
+  Check(f.Game.Car[2].Heading == 16, "second car off the board");
   Check(f.Rejim == rjPlay, "playing");
 }
 

@@ -1,5 +1,5 @@
 // Car motion: the start, one game step through a tile, and passing into the next tile.
-#include "app/Unit1.h"
+#include "game/Game.h"
 #include "game/Tables.h"
 
 namespace vortago {
@@ -9,25 +9,25 @@ static bool IsTurnStep(int step) { return step == 8 || step == 16 || step == 26 
 
 // The kind of the tile at (x, y), or the empty place (no road) off the board and outside the road
 // columns.
-static int RoadKind(const TForm1& f, int x, int y) {
+static int RoadKind(const TGame& f, int x, int y) {
   if (x < 0 || x > f.Cols + 1 || y < 1 || y > f.Rows) return tkEmpty;
   const TCell* c = f.MasAt(x, y);
   return c != nullptr ? int(c->Kind) : int(tkEmpty);
 }
 
 // A car travelling in direction d can drive into (x, y).
-static bool HasRoadFrom(const TForm1& f, int x, int y, int d) {
+static bool HasRoadFrom(const TGame& f, int x, int y, int d) {
   const int kind = RoadKind(f, x, y);
   return kind > tkEmpty && kind <= kLastTileKind && TurnTab[kind][d] != kNoRoad;
 }
 
-void TForm1::StartCAR(int n) {
+void TGame::StartCAR(int n) {
   Car[n] = TCar{12, 0, 0, uint8_t(Rows), 0, 0, 0, 0, 0};
   PlayNewWav(SndEngineStart);
 }
 
 // The car stands at a stop sign; it warns with the start sound one step before it drives on.
-static void StopStep(TForm1& f, TCar& c) {
+static void StopStep(TGame& f, TCar& c) {
   --c.StopTime;
   if (c.StopTime == 1) f.PlayNewWav(SndEngineStart);
 }
@@ -45,7 +45,7 @@ static void SpinStep(TCar& c) {
 }
 
 // The middle of the tile: the car meets the object of its cell.
-static void MeetObject(TForm1& f, int n) {
+static void MeetObject(TGame& f, int n) {
   TCar& c = f.Car[n];
   TCell* cell = f.MasAt(c.X, c.Y);
   if (cell == nullptr) return;
@@ -89,23 +89,23 @@ static void MeetObject(TForm1& f, int n) {
 }
 
 // Ten steps before the end of the tile: a warning when the next cell has no road towards the car.
-static void LookAhead(TForm1& f, const TCar& c) {
+static void LookAhead(TGame& f, const TCar& c) {
   const int x = c.X + DirDX[c.OutDir];
   const int y = c.Y + DirDY[c.OutDir];
   if (!HasRoadFrom(f, x, y, c.OutDir)) f.PlayNewWav(SndWarning);
 }
 
 // The car has come down the left road to the start.
-static void ArriveHome(TForm1& f, int n) {
+static void ArriveHome(TGame& f, int n) {
   if (f.FlagsLeft[n] > 0)
-    f.SetREJIM(rjGameOver);
+    f.EndPlay(rjGameOver);
   else if (f.FlagsLeft[1] == 0 && f.FlagsLeft[2] == 0 && f.Level >= 20)
-    f.SetREJIM(rjAllDone);
+    f.WinLastLevel();
   else
     f.Car[n].Heading = kOffBoard;  // parked
 }
 
-void TForm1::CarStep(int n) {
+void TGame::CarStep(int n) {
   TCar& c = Car[n];
   if (c.StopTime > 0) return StopStep(*this, c);
   if (c.SpinTime > 0) return SpinStep(c);
@@ -118,7 +118,7 @@ void TForm1::CarStep(int n) {
   if (c.X == 0 && c.Y == Rows && c.Step == 24 && c.Heading == 8) ArriveHome(*this, n);
 }
 
-void TForm1::MoveCar(int n) {
+void TGame::MoveCar(int n) {
   TCar& c = Car[n];
   // The second car's countdown begins when car 1 leaves the top corner into the board.
   if (n == 1 && c.X == 0 && c.Y == 1 && c.OutDir == 1 && FlagsLeft[2] > 0)
@@ -142,13 +142,13 @@ void TForm1::MoveCar(int n) {
       c.InDir = uint8_t(from);
     }
     PlayNewWav(SndCrash);
-    SetREJIM(rjGameOver);
+    EndPlay(rjGameOver);
     return;  // a crash that is also a collision ends the game once
   }
 
   const TCar& other = Car[3 - n];
   if (other.Heading < kOffBoard && other.X == c.X && other.Y == c.Y) {
-    SetREJIM(rjGameOver);
+    EndPlay(rjGameOver);
     return;
   }
 
@@ -160,7 +160,22 @@ void TForm1::MoveCar(int n) {
   }
 }
 
-bool TForm1::CellHasCar(int x, int y) const {
+void TGame::WinLastLevel() {
+  // The fuel left counts once more when the last level is won.
+  Score += CreditedPoints(Fuel);
+  EndPlay(rjAllDone);
+}
+
+// The turning sense between two of the four headings: a difference of 3 is one step the other way.
+int TGame::Sign(int d) {
+  if (d == 3)
+    d = -3;
+  else if (d == -3)
+    d = 3;
+  return d > 0 ? 1 : d < 0 ? -1 : 0;
+}
+
+bool TGame::CellHasCar(int x, int y) const {
   for (int n = 1; n <= 2; ++n)
     if (Car[n].Heading < kOffBoard && Car[n].X == x && Car[n].Y == y) return true;
   return false;

@@ -2,38 +2,38 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Unit1.h"
+#include "game/Game.h"
 #include "game/Tables.h"
 
 namespace vortago {
 
-void TForm1::NewGame(int level) {
-  Plat.SetTimerEnabled(false);
+void TGame::BeginLevel(int level) {
   // Level 0 is level 1 behind the about panel; nothing beyond the table is ever built.
-  const int L = std::clamp(level == 0 ? 1 : level, 1, 20);
-  Level = L;
-  Cols = LevelTab[L].Cols;
-  Rows = LevelTab[L].Rows;
-  SetNewSize();  // may cut Cols and Rows to the screen and ends any slide
+  Level = std::clamp(level == 0 ? 1 : level, 1, 20);
+  Cols = LevelTab[Level].Cols;
+  Rows = LevelTab[Level].Rows;
+}
+
+void TGame::FitBoard(int cols, int rows) {
+  Cols = cols;
+  Rows = rows;
+  SlideDX = 0;
+  SlideDY = 0;
+}
+
+void TGame::StartLevel() {
   Car[2].Heading = kOffBoard;
   Car2Delay = 0;
   StartCAR(1);
-  if (L == 1) {
+  if (Level == 1) {
     Score = 0;
-    Fuel = LevelTab[L].StartFuel;
+    Fuel = LevelTab[Level].StartFuel;
   } else {
     // The fuel left over from the last level is both scored and kept in the tank.
     Score += CreditedPoints(Fuel);
-    Fuel = float(double(Fuel) + LevelTab[L].StartFuel);
+    Fuel = float(double(Fuel) + LevelTab[Level].StartFuel);
   }
   CreateMas();
-  DrawFon();
-  CreateWinRGN();
-  if (WinW < 800)
-    SetREJIM(rjScreenTooSmall);
-  else
-    SetREJIM(level == 0 ? rjAbout : rjPlay);
-  Plat.SetTimerEnabled(true);
 }
 
 namespace {
@@ -45,7 +45,7 @@ struct CellPos {
 };
 
 // Clears one cell and gives it its two roadside decorations, each with draws of its own.
-void DecorateCell(TForm1& f, TCell& c, bool roadColumn) {
+void DecorateCell(TGame& f, TCell& c, bool roadColumn) {
   c = TCell{};
   c.Kind = roadColumn ? tkStraightTB : tkEmpty;
   for (int s = 0; s < 2; ++s) {
@@ -61,7 +61,7 @@ void DecorateCell(TForm1& f, TCell& c, bool roadColumn) {
 // a full board sees exactly the same draws as an unbounded search.
 class BoardFiller {
  public:
-  explicit BoardFiller(TForm1& f) : f_(f) {}
+  explicit BoardFiller(TGame& f) : f_(f) {}
 
   // A board cell (columns 1..Cols) that has no tile yet.
   bool Free(int x, int y) const { return x <= f_.Cols && Kind(x, y) == tkEmpty; }
@@ -110,7 +110,7 @@ class BoardFiller {
     return false;
   }
 
-  TForm1& f_;
+  TGame& f_;
 };
 
 // Puts a game object of `kind` into slot 3 of a cell, at the kind's fixed offsets.
@@ -121,13 +121,13 @@ void PlaceObject(TCell& c, uint8_t kind) {
 }
 
 // Sets the kind of a cell when the board has it.
-void SetCellKind(TForm1& f, int x, int y, uint8_t kind) {
+void SetCellKind(TGame& f, int x, int y, uint8_t kind) {
   if (TCell* c = f.MasAt(x, y)) c->Kind = kind;
 }
 
 }  // namespace
 
-void TForm1::CreateMas() {
+void TGame::CreateMas() {
   if (Level < 1 || Level > 20 || Cols > 11 || Rows > 8) return;  // never asked of the level table
   const TLevel& lv = LevelTab[Level];
   for (auto& column : Mas)
@@ -189,12 +189,9 @@ void TForm1::CreateMas() {
     hole->Kind = tkEmpty;
     for (auto& x : hole->ObjX) x = 0;
   }
-
-  // 8. Draw the board cells (no slide is running: NewGame's sizing has ended it).
-  DrawMas();
 }
 
-int TForm1::Rand(int n) {
+int TGame::Rand(int n) {
   if (n <= 0) return 0;
   // Draws above the last whole multiple of n are thrown away, so every value is equally likely.
   const uint64_t range = uint64_t(n);
@@ -205,14 +202,14 @@ int TForm1::Rand(int n) {
   return int(v % range);
 }
 
-void TForm1::SeedRandom(uint64_t seed) { RandGen.seed(seed); }
+void TGame::SeedRandom(uint64_t seed) { RandGen.seed(seed); }
 
-TCell* TForm1::MasAt(int x, int y) {
+TCell* TGame::MasAt(int x, int y) {
   if (x < 0 || x > 12 || y < 1 || y > 8) return nullptr;
   return &Mas[x][y - 1];
 }
 
-const TCell* TForm1::MasAt(int x, int y) const {
+const TCell* TGame::MasAt(int x, int y) const {
   if (x < 0 || x > 12 || y < 1 || y > 8) return nullptr;
   return &Mas[x][y - 1];
 }

@@ -1,39 +1,22 @@
-// Best results: entering a finished game's score and storing the player's name.
-#include "app/Unit1.h"
+// Score rules: the rounding of credited points and the option that halves them.
+#include <cmath>
+#include <cstdint>
+
+#include "game/Game.h"
 
 namespace vortago {
 
-// The row a score enters: the first with a lower score, below every row with an equal one; 0
-// when the score is not good enough.
-static int RecordRowFor(const TSave* rows, int32_t score) {
-  for (int k = 1; k <= 10; ++k)
-    if (score > rows[k].BestScore && (k == 1 || score <= rows[k - 1].BestScore)) return k;
-  return 0;
+// The default rounding mode rounds to nearest with exact halves to the even neighbour. Values
+// beyond the 32-bit range are clamped and NaN gives 0, so the conversion is always defined.
+int32_t RoundHalfEven(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::nearbyint(v);
+  if (r >= 2147483647.0) return INT32_MAX;
+  if (r <= -2147483648.0) return INT32_MIN;
+  return int32_t(r);
 }
 
-void TForm1::SetScore() {
-  const int k = Score > 0 ? RecordRowFor(SaveSlots, Score) : 0;
-  if (k == 0) {
-    SetREJIM(rjRecords);  // the table is shown unchanged
-    return;
-  }
-  for (int j = 9; j >= k; --j) {
-    SaveSlots[j + 1].BestScore = SaveSlots[j].BestScore;
-    SaveSlots[j + 1].BestName = SaveSlots[j].BestName;
-    SaveSlots[j + 1].BestLevel = SaveSlots[j].BestLevel;
-  }
-  SaveSlots[k].BestName = PlayerName;
-  SaveSlots[k].BestScore = Score;
-  SaveSlots[k].BestLevel = uint8_t(Level);
-  NewRecordRow = k;
-  SetREJIM(rjRecordEntry);
-}
-
-void TForm1::SetNewSCORE() {
-  if (NewRecordRow >= 1 && NewRecordRow <= 10) SaveSlots[NewRecordRow].BestName = PlayerName;
-  SaveGame(0);
-  PrevRejim = rjIdle;
-  SetREJIM(rjRecords);
-}
+// Tiles may be turned when the option is 1; any other value is kept as it was stored.
+void TGame::SetRotateOn(int32_t on) { RotateOn = on; }
 
 }  // namespace vortago

@@ -2,12 +2,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Unit1.h"
+#include "game/Game.h"
 #include "game/Tables.h"
 
 namespace vortago {
 
-void TForm1::MoveMas(int d) {
+bool TGame::CanMove(int d) const {
+  if (d < 0 || d > 3 || SlideRunning()) return false;
+  const int tx = HoleX - DirDX[d];
+  const int ty = HoleY - DirDY[d];
+  return tx >= 1 && tx <= Cols && ty >= 1 && ty <= Rows && !CellHasCar(tx, ty);
+}
+
+void TGame::MoveMas(int d) {
   if (d < 0 || d > 3) return;
   // The tile that moves lies on the side of the empty place opposite to its direction.
   const int tx = HoleX - DirDX[d];
@@ -30,7 +37,7 @@ static void StepTowardZero(int32_t& offset) {
     offset += 20;
 }
 
-void TForm1::AdvanceSlide() {
+void TGame::AdvanceSlide() {
   StepTowardZero(SlideDX);
   StepTowardZero(SlideDY);
   if (SlideDX == 0 && HoleX != HoleNewX) HoleX = HoleNewX;
@@ -47,7 +54,7 @@ static void TurnDecoration(uint8_t& x, uint8_t& y) {
   x = uint8_t(nx);
 }
 
-void TForm1::TurnTile(int x, int y) {
+void TGame::TurnTile(int x, int y) {
   TCell* c = MasAt(x, y);
   if (c == nullptr || c->Kind > kLastTileKind) return;
   c->Kind = uint8_t(RotTab[c->Kind]);

@@ -41,16 +41,16 @@ void TForm1::ComposeTileStrip() {
 
 void TForm1::DrawFon() {
   const int half = WinW / 2;
-  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTopBar, CellLeft(i), 0);
+  for (int i = 0; i <= Game.Cols + 2; ++i) DrawSprite(SprTopBar, CellLeft(i), 0);
   DrawLeftRoad();
   DrawRightRoad();
-  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTile, CellLeft(i), CellTop(Rows + 1));
-  for (int i = 0; i <= Cols + 2; ++i) DrawSprite(SprTopBar, CellLeft(i), WinH - 30);
+  for (int i = 0; i <= Game.Cols + 2; ++i) DrawSprite(SprTile, CellLeft(i), CellTop(Game.Rows + 1));
+  for (int i = 0; i <= Game.Cols + 2; ++i) DrawSprite(SprTopBar, CellLeft(i), WinH - 30);
   DrawSprite(SprCornerArtLeft, 22, WinH - 106);
   DrawSprite(SprCornerArtRight, WinW - 165, WinH - 108);
-  for (int i = 1; i <= Cols; ++i) DrawSprite(SprBoardTopEdge, CellLeft(i) - 2, CellTop(1) - 2);
-  for (int i = Cols; i >= 1; --i)
-    DrawSprite(SprBoardBottomEdge, CellLeft(i) - 2, CellTop(Rows + 1));
+  for (int i = 1; i <= Game.Cols; ++i) DrawSprite(SprBoardTopEdge, CellLeft(i) - 2, CellTop(1) - 2);
+  for (int i = Game.Cols; i >= 1; --i)
+    DrawSprite(SprBoardBottomEdge, CellLeft(i) - 2, CellTop(Game.Rows + 1));
   // the status line and the dashboard under it
   for (int i = 0; i <= 12; ++i) DrawSprite(SprStatusBack, half - 130 + 20 * i, WinH - 100);
   DrawSprite(SprStatusLeft, half - 220, WinH - 100);
@@ -77,29 +77,30 @@ void TForm1::DrawFon() {
 
 void TForm1::DrawLeftRoad() {
   DrawSprite(TilePicture(tkCurveRB), 0, CellTop(1));
-  for (int r = 2; r <= Rows; ++r) DrawSprite(TilePicture(tkStraightTB), 0, CellTop(r));
-  for (int r = 1; r <= Rows; ++r) DrawSprite(SprLeftRoadEdge, 78, CellTop(r) - 1);
+  for (int r = 2; r <= Game.Rows; ++r) DrawSprite(TilePicture(tkStraightTB), 0, CellTop(r));
+  for (int r = 1; r <= Game.Rows; ++r) DrawSprite(SprLeftRoadEdge, 78, CellTop(r) - 1);
   // The road's tiles reach under the window frame: its side pieces, bar and band out to the
   // outline, are laid again over them.
-  for (int i = 0; i <= (8 * Rows) / 3 - 1; ++i) DrawSprite(SprFrameLeft, 0, 61 + 30 * i);
+  for (int i = 0; i <= (8 * Game.Rows) / 3 - 1; ++i) DrawSprite(SprFrameLeft, 0, 61 + 30 * i);
   DrawSprite(SprFrameTopLeft, 0, 0);
   DrawFinish();
 }
 
-void TForm1::DrawFinish() { DrawSprite(SprFinish, 16, CellTop(Rows) + 41); }
+void TForm1::DrawFinish() { DrawSprite(SprFinish, 16, CellTop(Game.Rows) + 41); }
 
 void TForm1::DrawRightRoad() {
-  const int x0 = CellLeft(Cols + 1);
+  const int x0 = CellLeft(Game.Cols + 1);
   DrawSprite(TilePicture(tkCurveBL), x0, CellTop(1));
-  for (int r = 2; r <= Rows - 1; ++r) DrawSprite(TilePicture(tkStraightTB), x0, CellTop(r));
-  DrawSprite(TilePicture(tkCurveLT), x0, CellTop(Rows));
-  for (int r = Rows; r >= 1; --r) DrawSprite(SprRightRoadEdge, x0, CellTop(r) - 1);
+  for (int r = 2; r <= Game.Rows - 1; ++r) DrawSprite(TilePicture(tkStraightTB), x0, CellTop(r));
+  DrawSprite(TilePicture(tkCurveLT), x0, CellTop(Game.Rows));
+  for (int r = Game.Rows; r >= 1; --r) DrawSprite(SprRightRoadEdge, x0, CellTop(r) - 1);
   // only the game objects of the road cells show, never their decorations
-  for (int r = 1; r <= Rows; ++r) {
-    const TCell* cell = MasAt(Cols + 1, r);
+  for (int r = 1; r <= Game.Rows; ++r) {
+    const TCell* cell = Game.MasAt(Game.Cols + 1, r);
     if (cell) DrawCellObject(*cell, x0, CellTop(r));
   }
-  for (int i = 0; i <= (8 * Rows) / 3 - 1; ++i) DrawSprite(SprFrameRight, WinW - 16, 61 + 30 * i);
+  for (int i = 0; i <= (8 * Game.Rows) / 3 - 1; ++i)
+    DrawSprite(SprFrameRight, WinW - 16, 61 + 30 * i);
   DrawSprite(SprFrameTopRight, WinW - 16, 0);
 }
 
@@ -110,14 +111,14 @@ void TForm1::DrawCellObject(const TCell& cell, int X, int Y) {
   const int kind = cell.ObjKind[2];
   if (kind == okFlag1 || kind == okFlag2) {
     DrawSprite(SprFlagPole, X + ox - 2, Y + oy);
-    DrawSprite((kind == okFlag1 ? SprFlag1 : SprFlag2) + FlagFrame, X + ox, Y + oy);
+    DrawSprite((kind == okFlag1 ? SprFlag1 : SprFlag2) + Game.FlagFrame, X + ox, Y + oy);
   } else {
     DrawSprite(SprDecor0 + kind, X + ox, Y + oy);
   }
 }
 
 void TForm1::DrawMasXY(int col, int row, int X, int Y) {
-  const TCell* cell = MasAt(col, row);
+  const TCell* cell = Game.MasAt(col, row);
   if (!cell) return;
   const int kind = cell->Kind;
   if (kind == tkEmpty || kind > kLastTileKind) return;  // the empty place shows nothing
@@ -147,16 +148,16 @@ void TForm1::FillBlack(int col, int row) {
 }
 
 void TForm1::DrawMas() {
-  const bool sliding = SlideRunning();
-  for (int r = 1; r <= Rows; ++r) {
-    for (int c = 1; c <= Cols; ++c) {
-      const TCell* cell = MasAt(c, r);
+  const bool sliding = Game.SlideRunning();
+  for (int r = 1; r <= Game.Rows; ++r) {
+    for (int c = 1; c <= Game.Cols; ++c) {
+      const TCell* cell = Game.MasAt(c, r);
       if (!cell) continue;
-      if (sliding && c == HoleX && r == HoleY) {
+      if (sliding && c == Game.HoleX && r == Game.HoleY) {
         // the moving tile: blank both cells it spans, then draw it at its offset
         FillBlack(c, r);
-        FillBlack(HoleNewX, HoleNewY);
-        DrawMasXY(c, r, CellLeft(c) + SlideDX, CellTop(r) + SlideDY);
+        FillBlack(Game.HoleNewX, Game.HoleNewY);
+        DrawMasXY(c, r, CellLeft(c) + Game.SlideDX, CellTop(r) + Game.SlideDY);
       } else if (cell->Kind == tkEmpty && !sliding) {
         FillBlack(c, r);
       } else {
@@ -169,12 +170,12 @@ void TForm1::DrawMas() {
 void TForm1::DrawClearMas() {
   DrawLeftRoad();
   DrawRightRoad();
-  for (int r = 1; r <= Rows; ++r)
-    for (int c = 1; c <= Cols; ++c) DrawSprite(SprTile, CellLeft(c), CellTop(r));
+  for (int r = 1; r <= Game.Rows; ++r)
+    for (int c = 1; c <= Game.Cols; ++c) DrawSprite(SprTile, CellLeft(c), CellTop(r));
 }
 
 void TForm1::DrawOneCar(int n) {
-  const TCar& car = Car[n];
+  const TCar& car = Game.Car[n];
   if (car.Heading >= kOffBoard || car.InDir > 3 || car.OutDir > 3) return;
   const int p = PathTab[car.InDir][car.OutDir];
   if (p == 0) return;  // no path joins these directions
@@ -192,7 +193,8 @@ void TForm1::DrawOneCar(int n) {
 
 void TForm1::DrawCar() {
   bool nearStart = false;
-  for (int n = 1; n <= 2; ++n) nearStart |= Car[n].Heading < kOffBoard && InLeftCorner(Car[n]);
+  for (int n = 1; n <= 2; ++n)
+    nearStart |= Game.Car[n].Heading < kOffBoard && InLeftCorner(Game.Car[n]);
   if (nearStart) DrawLeftRoad();
   DrawOneCar(1);
   DrawOneCar(2);

@@ -18,20 +18,21 @@ constexpr int kSlots = 10;
 void FillSlotFromGame(TForm1& f, int slot) {
   TSave& s = f.SaveSlots[slot];
   s.SlotName = f.SlotNameEdit;
-  s.SavedLevel = uint8_t(f.Level);
-  s.SavedCols = uint8_t(f.Cols);
-  s.SavedRows = uint8_t(f.Rows);
-  s.SavedScore = f.Score;
-  s.SavedFuel = RoundHalfEven(f.Fuel);
+  const TGameState& g = f.State();
+  s.SavedLevel = uint8_t(g.Level);
+  s.SavedCols = uint8_t(g.Cols);
+  s.SavedRows = uint8_t(g.Rows);
+  s.SavedScore = g.Score;
+  s.SavedFuel = RoundHalfEven(g.Fuel);
   s.SavedPlayer = f.PlayerName;
-  s.SavedCar = f.Car[1];
+  s.SavedCar = g.Car[1];
 }
 
 // The board line of row `row` of the running game.
 std::string GameBoardLine(const TForm1& f, int slot, int row) {
   TCell cells[kBoardColumns - 1];
-  const int count = std::clamp(f.Cols + 1, 0, kBoardColumns - 1);
-  for (int c = 0; c < count; ++c) cells[c] = f.Mas[c + 1][row - 1];
+  const int count = std::clamp(f.Game.Cols + 1, 0, kBoardColumns - 1);
+  for (int c = 0; c < count; ++c) cells[c] = f.Game.Mas[c + 1][row - 1];
   return FormatBoardLine(slot, cells, count);
 }
 
@@ -72,7 +73,7 @@ std::string SaveFileText(const TForm1& f, int slot, const std::string& old) {
       continue;
     add(line);
   }
-  const int rows = slot > 0 ? std::clamp(f.Rows, 0, kBoardRows) : 0;
+  const int rows = slot > 0 ? std::clamp(f.Game.Rows, 0, kBoardRows) : 0;
   for (int r = 1; r <= rows; ++r) add(TForm1::Shifr(slot, GameBoardLine(f, slot, r)));
   return out;
 }
@@ -150,7 +151,7 @@ void ResetSlots(TForm1& f) {
 }
 
 // Flags still on the board, and the empty place (the last one found, row after row).
-void RecountBoard(TForm1& f) {
+void RecountBoard(TGame& f) {
   f.FlagsLeft[1] = f.FlagsLeft[2] = 0;
   for (int y = 1; y <= f.Rows; ++y) {
     for (int x = 1; x <= f.Cols + 1; ++x) {
@@ -174,33 +175,37 @@ bool BoardFitsScreen(TForm1& f, const TSave& s) {
 }
 
 void RestoreGame(TForm1& f, const TSave& s, const SavedBoard& board) {
-  f.Level = s.SavedLevel;
-  f.Cols = s.SavedCols;
-  f.Rows = s.SavedRows;
-  f.Score = s.SavedScore;
-  f.Fuel = float(s.SavedFuel);
+  f.Game.RestoreSaved(s, board);
   f.PlayerName = s.SavedPlayer;
-  f.Car[1] = s.SavedCar;
-  f.Car[1].StopTime = f.Car[1].SpinTime = f.Car[1].PopupTime = 0;
-  f.Car[2].StopTime = f.Car[2].SpinTime = f.Car[2].PopupTime = 0;
-  f.Car[2].Heading = kOffBoard;  // the second car is out of play
-  f.Car2Delay = 0;
-  std::memcpy(f.Mas, board, sizeof(f.Mas));
-  f.Mas[0][0].Kind = tkCurveRB;  // the left road column is laid again
-  for (int r = 2; r <= f.Rows; ++r) f.Mas[0][r - 1].Kind = tkStraightTB;
-  f.SetNewSize();
+  f.SetNewSize();  // the board fits the screen: nothing is cut
   f.DrawFon();
   f.CreateWinRGN();
-  TCar& car = f.Car[1];
-  if (car.Y > f.Rows || (car.Y == f.Rows && car.Step < 12)) {
-    car.Y = uint8_t(f.Rows);  // back on the start, where StartCAR puts it
-    car.Step = 12;
-  }
-  RecountBoard(f);
   f.SetREJIM(rjPlay);
 }
 
 }  // namespace
+
+void TGame::RestoreSaved(const TSave& s, const TCell (&board)[13][8]) {
+  Level = s.SavedLevel;
+  Cols = s.SavedCols;
+  Rows = s.SavedRows;
+  Score = s.SavedScore;
+  Fuel = float(s.SavedFuel);
+  Car[1] = s.SavedCar;
+  Car[1].StopTime = Car[1].SpinTime = Car[1].PopupTime = 0;
+  Car[2].StopTime = Car[2].SpinTime = Car[2].PopupTime = 0;
+  Car[2].Heading = kOffBoard;  // the second car is out of play
+  Car2Delay = 0;
+  std::memcpy(Mas, board, sizeof(Mas));
+  Mas[0][0].Kind = tkCurveRB;  // the left road column is laid again
+  for (int r = 2; r <= Rows; ++r) Mas[0][r - 1].Kind = tkStraightTB;
+  TCar& car = Car[1];
+  if (car.Y > Rows || (car.Y == Rows && car.Step < 12)) {
+    car.Y = uint8_t(Rows);  // back on the start, where StartCAR puts it
+    car.Step = 12;
+  }
+  RecountBoard(*this);
+}
 
 void TForm1::SaveGame(int slot) {
   if (slot < 0 || slot > kSlots) return;
@@ -223,7 +228,7 @@ bool TForm1::LoadGame(int slot) {
   bool valid = false;
   bool restore = false;
   SavedBoard board;
-  std::memcpy(board, Mas, sizeof(board));
+  std::memcpy(board, Game.Mas, sizeof(board));
   std::string text;
   FileFailure failure;
   if (ReadSaveFile(*this, text, failure) == FileStatus::Ok) {  // a read error: the empty store

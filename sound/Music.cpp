@@ -43,7 +43,7 @@ void TForm1::PlayNewMidi() {
       MusicOn = 0;
       return;
     }
-    const std::string& path = playable[size_t(Rand(int(playable.size())))];
+    const std::string& path = playable[size_t(Game.Rand(int(playable.size())))];
     if (StartPiece(path)) {
       MusicPiece = path;
       return;

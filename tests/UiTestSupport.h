@@ -51,15 +51,15 @@ struct UiFixture : ::testing::Test {
     auto sheet = std::make_unique<RecordingSprite>();
     sprites = sheet.get();
     form.SpriteSheet = std::move(sheet);
-    form.Cols = 8;
-    form.Rows = 6;
+    form.Game.Cols = 8;
+    form.Game.Rows = 6;
     form.WinW = 800;
     form.WinH = 608;
     form.TileColorA = RGB(255, 255, 0);
     form.TileColorB = RGB(0, 0, 255);
     for (int c = 1; c <= 8; ++c)
-      for (int r = 1; r <= 6; ++r) form.Mas[c][r - 1].Kind = 1;
-    for (int n = 1; n <= 2; ++n) form.Car[n].Heading = 16;
+      for (int r = 1; r <= 6; ++r) form.Game.Mas[c][r - 1].Kind = 1;
+    for (int n = 1; n <= 2; ++n) form.Game.Car[n].Heading = 16;
   }
 
   TCanvas& canvas() { return form.Surface->GetCanvas(); }

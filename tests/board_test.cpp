@@ -119,9 +119,9 @@ TEST_F(BoardTest, BackgroundStepsInOrderWithEveryPiece) {
 }
 
 TEST_F(BoardTest, EmptyCellIsFourDarkSquaresWhenNothingSlides) {
-  form.Mas[3][1].Kind = 0;  // cell (3, 2)
-  form.HoleX = form.HoleNewX = 3;
-  form.HoleY = form.HoleNewY = 2;
+  form.Game.Mas[3][1].Kind = 0;  // cell (3, 2)
+  form.Game.HoleX = form.Game.HoleNewX = 3;
+  form.Game.HoleY = form.Game.HoleNewY = 2;
   form.DrawMas();
   const auto dark = CallsOf(SprDark);
   ASSERT_EQ(dark.size(), 4u);
@@ -135,9 +135,9 @@ TEST_F(BoardTest, EmptyCellIsFourDarkSquaresWhenNothingSlides) {
 
 TEST_F(BoardTest, SlidingTileIsDrawnOverBothCellsAndTheEmptyCellLeavesIt) {
   // the tile of (2, 1) has just moved left into (1, 1); (2, 1) is the new empty place
-  form.Mas[2][0].Kind = 0;
-  form.HoleX = 1, form.HoleY = 1, form.HoleNewX = 2, form.HoleNewY = 1;
-  form.SlideDX = 60;
+  form.Game.Mas[2][0].Kind = 0;
+  form.Game.HoleX = 1, form.Game.HoleY = 1, form.Game.HoleNewX = 2, form.Game.HoleNewY = 1;
+  form.Game.SlideDX = 60;
   form.DrawMas();
   const auto dark = CallsOf(SprDark);
   ASSERT_EQ(dark.size(), 8u);
@@ -158,7 +158,7 @@ TEST_F(BoardTest, RoadTileIsAnOpaqueCopyFromTheStrip) {
   strip.Brush.Style = TBrushStyle::bsSolid;
   strip.Brush.Color = RGB(255, 0, 0);
   strip.FillRect({160, 0, 240, 80});  // kind 3's picture
-  form.Mas[4][2].Kind = 3;            // cell (4, 3) at (320, 180)
+  form.Game.Mas[4][2].Kind = 3;       // cell (4, 3) at (320, 180)
   form.DrawMasXY(4, 3, 320, 180);
   EXPECT_TRUE(sprites->calls.empty());
   EXPECT_EQ(CountColour(RGB(255, 0, 0), 320, 180, 400, 260), 80 * 80);
@@ -166,11 +166,11 @@ TEST_F(BoardTest, RoadTileIsAnOpaqueCopyFromTheStrip) {
 }
 
 TEST_F(BoardTest, CellObjectsInSlotOrderAndTheWavingFlag) {
-  TCell& cell = form.Mas[1][0];
+  TCell& cell = form.Game.Mas[1][0];
   cell.ObjKind[0] = okDecor1, cell.ObjX[0] = 5, cell.ObjY[0] = 6;
   cell.ObjKind[1] = okDecor0, cell.ObjX[1] = 0;  // an empty slot
   cell.ObjKind[2] = okFlag2, cell.ObjX[2] = 40, cell.ObjY[2] = 28;
-  form.FlagFrame = 3;
+  form.Game.FlagFrame = 3;
   form.DrawMasXY(1, 1, 80, 20);
   ASSERT_EQ(sprites->calls.size(), 5u);
   EXPECT_EQ(sprites->calls[2].n, SprDecor1);
@@ -181,7 +181,7 @@ TEST_F(BoardTest, CellObjectsInSlotOrderAndTheWavingFlag) {
 }
 
 TEST_F(BoardTest, RightRoadShowsOnlyTheGameObjectsOfItsCells) {
-  TCell& cell = form.Mas[9][2];  // (9, 3)
+  TCell& cell = form.Game.Mas[9][2];  // (9, 3)
   cell.ObjKind[0] = okDecor0, cell.ObjX[0] = 5, cell.ObjY[0] = 5;
   cell.ObjKind[2] = okFuel, cell.ObjX[2] = 30, cell.ObjY[2] = 20;
   form.DrawRightRoad();
@@ -190,14 +190,14 @@ TEST_F(BoardTest, RightRoadShowsOnlyTheGameObjectsOfItsCells) {
 }
 
 TEST_F(BoardTest, CarWithoutAPathIsNotDrawn) {
-  form.Car[1] = TCar{10, 4, 3, 3, 0, 2, 0, 0, 0};  // up, then down: no path
+  form.Game.Car[1] = TCar{10, 4, 3, 3, 0, 2, 0, 0, 0};  // up, then down: no path
   form.DrawCar();
   EXPECT_TRUE(sprites->calls.empty());
 }
 
 TEST_F(BoardTest, CarFollowsItsPathForwardsAndBackwards) {
-  form.Car[1] = TCar{10, 4, 3, 3, 0, 1, 0, 0, 0};  // path 3
-  form.Car[2] = TCar{10, 5, 4, 2, 1, 0, 0, 0, 0};  // path -5, run backwards
+  form.Game.Car[1] = TCar{10, 4, 3, 3, 0, 1, 0, 0, 0};  // path 3
+  form.Game.Car[2] = TCar{10, 5, 4, 2, 1, 0, 0, 0, 0};  // path -5, run backwards
   form.DrawCar();
   ASSERT_EQ(sprites->calls.size(), 2u);
   EXPECT_EQ(sprites->calls[0].n, SprCar1 + 4);
@@ -215,8 +215,8 @@ TEST_F(BoardTest, CarLeavingTheTopRowStopsShort) {
                {2, 39, 1, 36}, {2, 36, 1, 36}, {2, 35, 1, 35}};
   for (const Case& c : cases) {
     sprites->calls.clear();
-    form.Car[1].Heading = form.Car[2].Heading = 16;
-    form.Car[c.car] = TCar{uint8_t(c.step), 0, 3, uint8_t(c.row), 0, 0, 0, 0, 0};  // path 1
+    form.Game.Car[1].Heading = form.Game.Car[2].Heading = 16;
+    form.Game.Car[c.car] = TCar{uint8_t(c.step), 0, 3, uint8_t(c.row), 0, 0, 0, 0, 0};  // path 1
     form.DrawCar();
     ASSERT_EQ(sprites->calls.size(), 1u);
     EXPECT_EQ(sprites->calls[0].y, 80 * c.row - 60 + PathY[1][c.index])
@@ -225,7 +225,7 @@ TEST_F(BoardTest, CarLeavingTheTopRowStopsShort) {
 }
 
 TEST_F(BoardTest, CarInTheTopLeftCellRedrawsTheLeftRoadAroundIt) {
-  form.Car[1] = TCar{5, 0, 1, 1, 0, 0, 0, 0, 0};
+  form.Game.Car[1] = TCar{5, 0, 1, 1, 0, 0, 0, 0, 0};
   form.DrawCar();
   const auto& calls = sprites->calls;
   ASSERT_GE(calls.size(), 3u);

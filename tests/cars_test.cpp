@@ -24,48 +24,55 @@ class CarTest : public ::testing::Test {
 
   CarTest() : f(g.Create()) {
     f.NewGame(1);
-    f.RotateOn = 0;
+    f.Game.RotateOn = 0;
   }
 
   // One string per row, one character per column 0..Cols+1: the tile kind, '0'..'9' or 'a' (10).
   void Lay(const std::vector<std::string>& rows) {
-    std::memset(f.Mas, 0, sizeof f.Mas);
-    f.Rows = int(rows.size());
-    f.Cols = int(rows[0].size()) - 2;
-    for (int y = 1; y <= f.Rows; ++y)
-      for (int x = 0; x <= f.Cols + 1; ++x) {
+    std::memset(f.Game.Mas, 0, sizeof f.Game.Mas);
+    f.Game.Rows = int(rows.size());
+    f.Game.Cols = int(rows[0].size()) - 2;
+    for (int y = 1; y <= f.Game.Rows; ++y)
+      for (int x = 0; x <= f.Game.Cols + 1; ++x) {
         const char ch = rows[y - 1][x];
-        f.MasAt(x, y)->Kind = uint8_t(ch == 'a' ? 10 : ch - '0');
+        f.Game.MasAt(x, y)->Kind = uint8_t(ch == 'a' ? 10 : ch - '0');
       }
-    f.FlagsLeft[1] = f.FlagsLeft[2] = 0;
+    f.Game.FlagsLeft[1] = f.Game.FlagsLeft[2] = 0;
   }
 
   void Put(int x, int y, uint8_t kind) {
-    TCell& c = *f.MasAt(x, y);
+    TCell& c = *f.Game.MasAt(x, y);
     c.ObjKind[2] = kind;
     c.ObjX[2] = ObjOffsetX[kind];
     c.ObjY[2] = ObjOffsetY[kind];
   }
 
   TCar& Place(int n, int x, int y, int in, int out, int step, int heading) {
-    f.Car[n] = TCar{uint8_t(step),
-                    uint8_t(heading),
-                    uint8_t(x),
-                    uint8_t(y),
-                    uint8_t(in),
-                    uint8_t(out),
-                    0,
-                    0,
-                    0};
-    return f.Car[n];
+    f.Game.Car[n] = TCar{uint8_t(step),
+                         uint8_t(heading),
+                         uint8_t(x),
+                         uint8_t(y),
+                         uint8_t(in),
+                         uint8_t(out),
+                         0,
+                         0,
+                         0};
+    return f.Game.Car[n];
   }
 
   // Game steps of car n; every sound has finished before the next step.
   void Steps(int n, int count) {
     for (int i = 0; i < count; ++i) {
       std::memset(f.SoundBusy, 0, sizeof f.SoundBusy);
-      f.CarStep(n);
+      f.Game.CarStep(n);
+      f.RunGameEvents();
     }
+  }
+
+  // Car n passes into its next tile; the window carries out what that brought.
+  void Move(int n) {
+    f.Game.MoveCar(n);
+    f.RunGameEvents();
   }
 
   void ClearSounds() {
@@ -85,8 +92,9 @@ const std::vector<std::string> kSmall = {"8225", "3103", "3116"};
 
 TEST_F(CarTest, StartsTwentyEightStepsFromTheEndOfTheStartCellThenFortyPerCell) {
   Lay(kSmall);
-  f.StartCAR(1);
-  const TCar& c = f.Car[1];
+  f.Game.StartCAR(1);
+  f.RunGameEvents();
+  const TCar& c = f.Game.Car[1];
   EXPECT_EQ(c.Step, 12);
   EXPECT_EQ(c.Heading, 0);
   EXPECT_EQ(c.Y, 3);
@@ -145,7 +153,7 @@ TEST_P(CarCrash, LeavesTheRoadAndEndsTheGame) {
   Place(cc.n, cc.x, cc.y, cc.in, cc.out, 39, 0);
   ClearSounds();
   Steps(cc.n, 1);
-  const TCar& c = f.Car[cc.n];
+  const TCar& c = f.Game.Car[cc.n];
   EXPECT_EQ(f.Rejim, rjGameOver);
   EXPECT_TRUE(Played(6));
   EXPECT_EQ(c.X, cc.endX);
@@ -174,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CarTest, CrashesIntoATileSlidAwayWhileTheSlideIsStillShown) {
   Lay({"8225", "3203", "3116"});
-  f.HoleX = f.HoleNewX = 2;
-  f.HoleY = f.HoleNewY = 2;
-  f.MoveMas(2);  // the tile at (2, 1) moves down; (2, 1) is empty at once
-  ASSERT_TRUE(f.SlideRunning());
+  f.Game.HoleX = f.Game.HoleNewX = 2;
+  f.Game.HoleY = f.Game.HoleNewY = 2;
+  f.Game.MoveMas(2);  // the tile at (2, 1) moves down; (2, 1) is empty at once
+  ASSERT_TRUE(f.Game.SlideRunning());
   Place(1, 1, 1, 1, 1, 39, 4);
   Steps(1, 1);
   EXPECT_EQ(f.Rejim, rjGameOver);
-  EXPECT_EQ(f.Car[1].X, 2);
+  EXPECT_EQ(f.Game.Car[1].X, 2);
 }
 
 TEST_F(CarTest, WarnsTenStepsBeforeAMissingRoadOnly) {
@@ -193,7 +201,7 @@ TEST_F(CarTest, WarnsTenStepsBeforeAMissingRoadOnly) {
     Steps(1, 1);
     EXPECT_EQ(Played(0), ahead != '2') << ahead;
     EXPECT_EQ(f.Rejim, rjPlay);
-    EXPECT_EQ(f.Car[1].Step, 30);
+    EXPECT_EQ(f.Game.Car[1].Step, 30);
   }
 }
 
@@ -214,29 +222,29 @@ class CarPickup : public CarTest, public ::testing::WithParamInterface<PickupCas
 TEST_P(CarPickup, MeetsTheObjectInTheMiddleOfTheTile) {
   const PickupCase& pc = GetParam();
   Lay({"8225", "3213", "3116"});
-  f.Level = pc.level;
-  f.RotateOn = pc.rotate;
-  f.Score = 0;
-  f.Fuel = 300;
-  f.FlagsLeft[1] = f.FlagsLeft[2] = 2;
+  f.Game.Level = pc.level;
+  f.Game.RotateOn = pc.rotate;
+  f.Game.Score = 0;
+  f.Game.Fuel = 300;
+  f.Game.FlagsLeft[1] = f.Game.FlagsLeft[2] = 2;
   Put(2, 1, pc.object);
   Place(pc.n, 2, 1, 1, 1, 19, 4);
   ClearSounds();
   Steps(pc.n, 1);
-  const TCell& cell = *f.MasAt(2, 1);
-  EXPECT_EQ(f.Score, pc.points);
+  const TCell& cell = *f.Game.MasAt(2, 1);
+  EXPECT_EQ(f.Game.Score, pc.points);
   EXPECT_EQ(cell.ObjX[2] == 0, pc.taken);
   EXPECT_EQ(cell.ObjKind[2], pc.object);  // taking clears only the place
-  EXPECT_EQ(f.Car[pc.n].PopupTime, pc.popup);
+  EXPECT_EQ(f.Game.Car[pc.n].PopupTime, pc.popup);
   if (pc.sound >= 0) {
     EXPECT_TRUE(Played(pc.sound));
   }
   const bool ownFlag = pc.taken && (pc.object == okFlag1 || pc.object == okFlag2);
-  EXPECT_EQ(f.FlagsLeft[pc.n], ownFlag ? 1 : 2);
-  EXPECT_EQ(f.FlagsLeft[3 - pc.n], 2);
-  EXPECT_FLOAT_EQ(f.Fuel, pc.object == okFuel ? 500 : 300);
-  EXPECT_EQ(f.Car[pc.n].StopTime, pc.object == okStop ? 120 : 0);
-  EXPECT_EQ(f.Car[pc.n].SpinTime, pc.object == okOil ? 14 : 0);
+  EXPECT_EQ(f.Game.FlagsLeft[pc.n], ownFlag ? 1 : 2);
+  EXPECT_EQ(f.Game.FlagsLeft[3 - pc.n], 2);
+  EXPECT_FLOAT_EQ(f.Game.Fuel, pc.object == okFuel ? 500 : 300);
+  EXPECT_EQ(f.Game.Car[pc.n].StopTime, pc.object == okStop ? 120 : 0);
+  EXPECT_EQ(f.Game.Car[pc.n].SpinTime, pc.object == okOil ? 14 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,18 +269,18 @@ TEST_F(CarTest, AnEmptyPlaceInTheMiddlePlaysTheTickSound) {
   ClearSounds();
   Steps(1, 1);
   EXPECT_TRUE(Played(3));
-  EXPECT_EQ(f.ScoreDelta, 0);
+  EXPECT_EQ(f.Game.ScoreDelta, 0);
 }
 
 TEST_F(CarTest, PickupPointsAreRememberedBeforeHalving) {
   Lay({"8225", "3213", "3116"});
-  f.Level = 2;
-  f.RotateOn = 1;
+  f.Game.Level = 2;
+  f.Game.RotateOn = 1;
   Put(2, 1, okFlag1);
-  f.FlagsLeft[1] = 1;
+  f.Game.FlagsLeft[1] = 1;
   Place(1, 2, 1, 1, 1, 19, 4);
   Steps(1, 1);
-  EXPECT_EQ(f.ScoreDelta, 110);
+  EXPECT_EQ(f.Game.ScoreDelta, 110);
 }
 
 TEST_F(CarTest, StopSignHoldsTheCarForOneHundredTwentySteps) {
@@ -336,29 +344,29 @@ class SecondCar : public CarTest {
  protected:
   void SetUp() override {
     Lay({"8222222225", "3111111103", "3111111113", "3111111113", "3111111113", "3111111116"});
-    f.Level = 20;
+    f.Game.Level = 20;
     Place(1, 0, 1, 0, 1, 39, 4);
   }
 };
 
 TEST_F(SecondCar, SetsOffOnTheTwelfthMoveOutOfTheCorner) {
-  f.FlagsLeft[2] = 3;
+  f.Game.FlagsLeft[2] = 3;
   Steps(1, 1);
-  EXPECT_EQ(f.Car2Delay, 11);  // the move out of the corner is the first
-  for (int move = 2; move <= 11; ++move) f.MoveCar(1);
-  EXPECT_EQ(f.Car[2].Heading, 16);
-  EXPECT_EQ(f.Car2Delay, 1);
+  EXPECT_EQ(f.Game.Car2Delay, 11);  // the move out of the corner is the first
+  for (int move = 2; move <= 11; ++move) Move(1);
+  EXPECT_EQ(f.Game.Car[2].Heading, 16);
+  EXPECT_EQ(f.Game.Car2Delay, 1);
   ClearSounds();
-  f.MoveCar(1);
-  EXPECT_EQ(f.Car2Delay, 0);
+  Move(1);
+  EXPECT_EQ(f.Game.Car2Delay, 0);
   EXPECT_TRUE(Played(5));
-  const TCar& c2 = f.Car[2];
+  const TCar& c2 = f.Game.Car[2];
   EXPECT_EQ(c2.Heading, 0);
   EXPECT_EQ(c2.X, 0);
   EXPECT_EQ(c2.Y, 6);
   EXPECT_EQ(c2.Step, 12);
-  EXPECT_EQ(f.Car[1].X, 9);
-  EXPECT_EQ(f.Car[1].Y, 4);
+  EXPECT_EQ(f.Game.Car[1].X, 9);
+  EXPECT_EQ(f.Game.Car[1].Y, 4);
   EXPECT_EQ(f.Rejim, rjPlay);
 }
 
@@ -367,27 +375,27 @@ TEST_F(SecondCar, DoesNotSetOffIntoALostGame) {
   for (bool collide : {false, true}) {
     SetUp();
     f.Rejim = rjPlay;
-    f.FlagsLeft[2] = 3;
+    f.Game.FlagsLeft[2] = 3;
     if (collide)
       Place(2, 9, 4, 0, 0, 5, 0);  // a car already on that cell
     else
-      f.MasAt(9, 4)->Kind = 1;  // no road there
-    for (int move = 1; move <= 11; ++move) f.MoveCar(1);
-    ASSERT_EQ(f.Car2Delay, 1);
+      f.Game.MasAt(9, 4)->Kind = 1;  // no road there
+    for (int move = 1; move <= 11; ++move) Move(1);
+    ASSERT_EQ(f.Game.Car2Delay, 1);
     ClearSounds();
-    f.MoveCar(1);
+    Move(1);
     EXPECT_EQ(f.Rejim, rjGameOver) << collide;
-    EXPECT_EQ(f.Car[2].Heading == 16, !collide) << collide;
-    EXPECT_EQ(f.Car[2].X, collide ? 9 : 0) << collide;
+    EXPECT_EQ(f.Game.Car[2].Heading == 16, !collide) << collide;
+    EXPECT_EQ(f.Game.Car[2].X, collide ? 9 : 0) << collide;
     EXPECT_FALSE(Played(5)) << collide;
   }
 }
 
 TEST_F(SecondCar, StaysHomeWhenItHasNoFlags) {
-  f.FlagsLeft[2] = 0;
-  for (int move = 1; move <= 12; ++move) f.MoveCar(1);
-  EXPECT_EQ(f.Car2Delay, 0);
-  EXPECT_EQ(f.Car[2].Heading, 16);
+  f.Game.FlagsLeft[2] = 0;
+  for (int move = 1; move <= 12; ++move) Move(1);
+  EXPECT_EQ(f.Game.Car2Delay, 0);
+  EXPECT_EQ(f.Game.Car[2].Heading, 16);
 }
 
 TEST_F(CarTest, TwoCarsInOneCellEndTheGame) {
@@ -406,7 +414,7 @@ TEST_F(CarTest, AParkedCarIsNoObstacle) {
   Place(1, 1, 1, 1, 1, 39, 4);
   Steps(1, 1);
   EXPECT_EQ(f.Rejim, rjPlay);
-  EXPECT_EQ(f.Car[1].X, 2);
+  EXPECT_EQ(f.Game.Car[1].X, 2);
 }
 
 struct HomeCase {
@@ -423,14 +431,14 @@ class CarHome : public CarTest, public ::testing::WithParamInterface<HomeCase> {
 TEST_P(CarHome, ArrivesAtTheStartComingDown) {
   const HomeCase& hc = GetParam();
   Lay(kSmall);
-  f.Level = hc.level;
-  f.FlagsLeft[1] = hc.flags1;
-  f.FlagsLeft[2] = hc.flags2;
+  f.Game.Level = hc.level;
+  f.Game.FlagsLeft[1] = hc.flags1;
+  f.Game.FlagsLeft[2] = hc.flags2;
   Place(3 - hc.n, 2, 3, 1, 1, 5, 4);  // the other car still drives
   Place(hc.n, 0, 3, 2, 2, 23, 8);
   Steps(hc.n, 1);
   EXPECT_EQ(f.Rejim, hc.mode);
-  EXPECT_EQ(f.Car[hc.n].Heading == 16, hc.parked);
+  EXPECT_EQ(f.Game.Car[hc.n].Heading == 16, hc.parked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -447,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CarTest, CellHasCarSeesOnlyCarsOnTheBoard) {
   Place(1, 2, 3, 0, 0, 5, 0);
   Place(2, 1, 2, 0, 0, 5, 16);
-  EXPECT_TRUE(f.CellHasCar(2, 3));
-  EXPECT_FALSE(f.CellHasCar(1, 2));
-  EXPECT_FALSE(f.CellHasCar(3, 2));
+  EXPECT_TRUE(f.Game.CellHasCar(2, 3));
+  EXPECT_FALSE(f.Game.CellHasCar(1, 2));
+  EXPECT_FALSE(f.Game.CellHasCar(3, 2));
 }

@@ -30,13 +30,13 @@ TEST_P(WindowSize, FollowsTheBoardAndCutsItToTheScreen) {
   const SizeCase& c = GetParam();
   HeadlessPlatform plat(c.screenW, c.screenH);
   TForm1 form(plat, "/game/vortago");
-  form.Cols = c.cols;
-  form.Rows = c.rows;
+  form.Game.Cols = c.cols;
+  form.Game.Rows = c.rows;
   form.SetNewSize();
   EXPECT_EQ(form.WinW, c.winW);
   EXPECT_EQ(form.WinH, c.winH);
-  EXPECT_EQ(form.Cols, c.cutCols);
-  EXPECT_EQ(form.Rows, c.cutRows);
+  EXPECT_EQ(form.Game.Cols, c.cutCols);
+  EXPECT_EQ(form.Game.Rows, c.cutRows);
   EXPECT_EQ(plat.bounds.left, c.left);
   EXPECT_EQ(plat.bounds.top, c.top);
   EXPECT_EQ(plat.bounds.width, c.winW);
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MenuLayout, ElevenItemsAroundTheBottomAndTheTopRightCorner) {
   HeadlessPlatform plat(1024, 768);
   TForm1 form(plat, "/game/vortago");
-  form.SlideDX = 60;
-  form.SlideDY = -20;
+  form.Game.SlideDX = 60;
+  form.Game.SlideDY = -20;
   form.SetNewSize();  // 800 x 608: C = 200
   const int expected[12][4] = {{},
                                {200, 536, 280, 556},
@@ -83,8 +83,8 @@ TEST(MenuLayout, ElevenItemsAroundTheBottomAndTheTopRightCorner) {
               (std::vector<int>(expected[i], expected[i] + 4)))
         << "item " << i;
   }
-  EXPECT_EQ(form.SlideDX, 0);
-  EXPECT_EQ(form.SlideDY, 0);
+  EXPECT_EQ(form.Game.SlideDX, 0);
+  EXPECT_EQ(form.Game.SlideDY, 0);
 }
 
 TEST(GetInd, IsStrictAndTakesTheFirstItem) {
@@ -166,8 +166,8 @@ TEST(FormCreate, BuildsLevelOneBehindTheAboutPanel) {
   EXPECT_TRUE(form.Created);
   EXPECT_EQ(form.ProgramDir, g.dir.str());
   EXPECT_EQ(form.Rejim, rjAbout);
-  EXPECT_EQ(form.Level, 1);
-  EXPECT_EQ(form.Speed, 2);
+  EXPECT_EQ(form.Game.Level, 1);
+  EXPECT_EQ(form.Game.Speed, 2);
   EXPECT_EQ(form.SelSlot, 1);
   EXPECT_TRUE(g.plat.timerEnabled);
   EXPECT_EQ(g.plat.bounds.left, 112);
@@ -210,8 +210,8 @@ TEST(FormCreate, TheBoardFollowsTheClockSeed) {
     g.plat.seed = seed;
     TForm1& form = g.Create();
     std::vector<int> kinds;
-    for (int x = 0; x <= form.Cols + 1; ++x)
-      for (int y = 1; y <= form.Rows; ++y) kinds.push_back(form.MasAt(x, y)->Kind);
+    for (int x = 0; x <= form.Game.Cols + 1; ++x)
+      for (int y = 1; y <= form.Game.Rows; ++y) kinds.push_back(form.Game.MasAt(x, y)->Kind);
     return kinds;
   };
   EXPECT_EQ(board(77), board(77));
@@ -242,8 +242,8 @@ TEST(FormCreate, SurfaceCoversTheLargestUncutWindow) {
     GameFixture g(k.w, k.h);
     TForm1& form = g.Create();
     form.NewGame(k.level);
-    ASSERT_EQ(form.Cols, k.cols) << k.w << "x" << k.h;
-    ASSERT_EQ(form.Rows, k.rows) << k.w << "x" << k.h;
+    ASSERT_EQ(form.Game.Cols, k.cols) << k.w << "x" << k.h;
+    ASSERT_EQ(form.Game.Rows, k.rows) << k.w << "x" << k.h;
     EXPECT_GE(form.Surface->Width(), form.WinW) << k.w << "x" << k.h;
     EXPECT_GE(form.Surface->Height(), form.WinH) << k.w << "x" << k.h;
     TCanvas& canvas = form.Surface->GetCanvas();
@@ -313,7 +313,7 @@ TEST(Helpers, PADR) {
 
 TEST(Helpers, SignOfATurnBetweenHeadings) {
   const int expected[7] = {1, -1, -1, 0, 1, 1, -1};  // d = -3 .. 3
-  for (int d = -3; d <= 3; ++d) EXPECT_EQ(TForm1::Sign(d), expected[d + 3]) << d;
+  for (int d = -3; d <= 3; ++d) EXPECT_EQ(TGame::Sign(d), expected[d + 3]) << d;
 }
 
 TEST(Helpers, PATHKeepsUpToTheLastSeparator) {

@@ -28,7 +28,7 @@ struct Input : ::testing::Test {
     const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
     const PlatformPoint w = g.plat.WindowPosition();
     g.plat.mouse = {w.X + x, w.Y + y};
-    f.SpeedCount = 0;
+    f.Game.SpeedCount = 0;
     f.UpdateMenuHover();
     Click(x, y);
   }
@@ -43,18 +43,18 @@ TEST_F(Input, EscInAPanelOpenedFromTheAboutPanelReturnsToItAndStartsLevelOne) {
   f.SetREJIM(rjSettings);
   Key(VK_ESCAPE);
   EXPECT_EQ(f.Rejim, rjPlay);
-  EXPECT_EQ(f.Level, 1);
+  EXPECT_EQ(f.Game.Level, 1);
 }
 
 TEST_F(Input, EscInSaveOrLoadOnlyReturns) {
   StartLevelOne();
   for (TRejim panel : {rjSave, rjLoad}) {
-    const TCar before = f.Car[1];
+    const TCar before = f.Game.Car[1];
     f.SetREJIM(panel);
     Key(VK_ESCAPE);
     EXPECT_EQ(f.Rejim, rjPlay);
-    EXPECT_EQ(f.Car[1].Step, before.Step);
-    EXPECT_EQ(f.Level, 1);
+    EXPECT_EQ(f.Game.Car[1].Step, before.Step);
+    EXPECT_EQ(f.Game.Level, 1);
   }
 }
 
@@ -114,16 +114,16 @@ TEST_F(Input, HelpScrollsFourLinesFurtherWithTheKeysThanWithTheArrow) {
 
 TEST_F(Input, SpeedButtonsStopAtTheirLimits) {
   StartLevelOne();
-  f.Speed = 5;
+  f.Game.Speed = 5;
   PressMenu(10);
-  EXPECT_EQ(f.Speed, 5);
+  EXPECT_EQ(f.Game.Speed, 5);
   PressMenu(11);
-  EXPECT_EQ(f.Speed, 4);
-  f.Speed = 1;
+  EXPECT_EQ(f.Game.Speed, 4);
+  f.Game.Speed = 1;
   PressMenu(11);
-  EXPECT_EQ(f.Speed, 1);
+  EXPECT_EQ(f.Game.Speed, 1);
   PressMenu(10);
-  EXPECT_EQ(f.Speed, 2);
+  EXPECT_EQ(f.Game.Speed, 2);
 }
 
 TEST_F(Input, MinimiseDuringAGamePausesIt) {
@@ -139,7 +139,7 @@ TEST_F(Input, AClickRightAfterReachingAButtonActsAtEverySpeed) {
   for (int speed : {1, 2, 5}) {
     for (int ticks : {0, 1, 3}) {
       StartLevelOne();
-      f.Speed = speed;
+      f.Game.Speed = speed;
       g.plat.MoveMouseInWindow(f.WinW / 2, 300);  // away from the menu
       g.Ticks(7);                                 // somewhere in the pace of game steps
       const TMenuRect& r = f.MenuRect[miHelp];
@@ -181,11 +181,11 @@ TEST_F(Input, AClickBetweenTheSlidersSetsTheMusicSlider) {
 TEST_F(Input, SettingsTogglesAndClosingArea) {
   f.SetREJIM(rjSettings);
   const int h = f.WinW / 2;
-  f.RotateOn = 7;  // any value other than 0 toggles to 0
+  f.Game.RotateOn = 7;  // any value other than 0 toggles to 0
   Click(h, 327);
-  EXPECT_EQ(f.RotateOn, 0);
+  EXPECT_EQ(f.Game.RotateOn, 0);
   Click(h + 94, 327);  // the whole rotation line, up to the end of its text
-  EXPECT_EQ(f.RotateOn, 1);
+  EXPECT_EQ(f.Game.RotateOn, 1);
   Click(h - 200, 380);  // elsewhere on the panel closes it
   EXPECT_EQ(f.Rejim, rjAbout);
 }
@@ -202,66 +202,66 @@ TEST_F(Input, CongratulationClosesFromItsWholeUpperPart) {
 
 TEST_F(Input, ArrowsAndClicksSlideOnlyNeighboursOfTheEmptyPlace) {
   StartLevelOne();
-  ASSERT_EQ(f.HoleX, 1);
-  ASSERT_EQ(f.HoleY, 1);
+  ASSERT_EQ(f.Game.HoleX, 1);
+  ASSERT_EQ(f.Game.HoleY, 1);
   Key(VK_RIGHT);  // no tile left of (1, 1)
   Key(VK_DOWN);   // no tile above it
-  EXPECT_FALSE(f.SlideRunning());
+  EXPECT_FALSE(f.Game.SlideRunning());
   Click(80 + 3 * 80 + 40, 20 + 40);  // (4, 1) is not a neighbour
-  EXPECT_FALSE(f.SlideRunning());
+  EXPECT_FALSE(f.Game.SlideRunning());
   Key(VK_LEFT);  // the tile at (2, 1) moves left
-  EXPECT_EQ(f.HoleNewX, 2);
+  EXPECT_EQ(f.Game.HoleNewX, 2);
   Key(VK_UP);  // dropped: a slide is running
-  EXPECT_EQ(f.HoleNewY, 1);
+  EXPECT_EQ(f.Game.HoleNewY, 1);
   g.Ticks(3);
-  EXPECT_FALSE(f.SlideRunning());
-  EXPECT_EQ(f.HoleX, 2);
+  EXPECT_FALSE(f.Game.SlideRunning());
+  EXPECT_EQ(f.Game.HoleX, 2);
   Click(80 + 2 * 80 + 40, 20 + 40);  // (3, 1) is next to the empty place now
-  EXPECT_EQ(f.HoleNewX, 3);
+  EXPECT_EQ(f.Game.HoleNewX, 3);
 }
 
 TEST_F(Input, RightClickTurnsOnlyWithRotationAndNeverTheEmptyPlace) {
   StartLevelOne();
-  const uint8_t kind = f.Mas[2][0].Kind;
-  f.RotateOn = 0;
+  const uint8_t kind = f.Game.Mas[2][0].Kind;
+  f.Game.RotateOn = 0;
   Click(80 + 80 + 40, 60, MouseButton::Right);
-  EXPECT_EQ(f.Mas[2][0].Kind, kind);
-  f.RotateOn = 1;
+  EXPECT_EQ(f.Game.Mas[2][0].Kind, kind);
+  f.Game.RotateOn = 1;
   Click(80 + 40, 60, MouseButton::Right);  // the empty place
-  EXPECT_EQ(f.Mas[1][0].Kind, 0);
+  EXPECT_EQ(f.Game.Mas[1][0].Kind, 0);
   Click(80 + 80 + 40, 60, MouseButton::Right);
-  EXPECT_EQ(f.Mas[2][0].Kind, RotTab[kind]);
+  EXPECT_EQ(f.Game.Mas[2][0].Kind, RotTab[kind]);
 }
 
 TEST_F(Input, ArrowsAtTheEdgesAndTilesUnderACarMoveNothing) {
   StartLevelOne();
   // The empty place in the last column and the bottom row: no tile right of it or below it.
-  f.HoleX = f.HoleNewX = f.Cols;
-  f.HoleY = f.HoleNewY = f.Rows;
+  f.Game.HoleX = f.Game.HoleNewX = f.Game.Cols;
+  f.Game.HoleY = f.Game.HoleNewY = f.Game.Rows;
   Key(VK_LEFT);
   Key(VK_UP);
-  EXPECT_FALSE(f.SlideRunning());
+  EXPECT_FALSE(f.Game.SlideRunning());
   // Back at (1, 1), with car 1 standing on the tile to its right.
-  f.HoleX = f.HoleNewX = 1;
-  f.HoleY = f.HoleNewY = 1;
-  f.Car[1].X = 2;
-  f.Car[1].Y = 1;
-  const uint8_t kind = f.Mas[2][0].Kind;
-  f.RotateOn = 1;
+  f.Game.HoleX = f.Game.HoleNewX = 1;
+  f.Game.HoleY = f.Game.HoleNewY = 1;
+  f.Game.Car[1].X = 2;
+  f.Game.Car[1].Y = 1;
+  const uint8_t kind = f.Game.Mas[2][0].Kind;
+  f.Game.RotateOn = 1;
   Key(VK_LEFT);
   Click(80 + 80 + 40, 60);
   Click(80 + 80 + 40, 60, MouseButton::Right);
-  EXPECT_FALSE(f.SlideRunning());
-  EXPECT_EQ(f.Mas[2][0].Kind, kind);
+  EXPECT_FALSE(f.Game.SlideRunning());
+  EXPECT_EQ(f.Game.Mas[2][0].Kind, kind);
 }
 
 TEST_F(Input, AnyKeyLeavesTheLevelPassedBannerAndClosesTheTooSmallOne) {
   StartLevelOne();
-  f.Level = 2;
+  f.Game.Level = 2;
   f.SetREJIM(rjLevelDone);
   Key(VK_SHIFT);  // a modifier alone is a key too
   EXPECT_EQ(f.Rejim, rjPlay);
-  EXPECT_EQ(f.Level, 2);
+  EXPECT_EQ(f.Game.Level, 2);
   EXPECT_FALSE(g.plat.closed);
   f.SetREJIM(rjScreenTooSmall);
   Key('A');
@@ -318,10 +318,10 @@ TEST_F(Input, SettingsOverABannerReturnToIt) {
   };
   for (const auto& k : cases) {
     StartLevelOne();
-    f.Score = 300;
+    f.Game.Score = 300;
     switch (k.mode) {
       case rjLevelDone:  // both cars home: the tick passes the level
-        f.Car[1].Heading = kOffBoard;
+        f.Game.Car[1].Heading = kOffBoard;
         g.Ticks(2);
         break;
       case rjRecordEntry:
@@ -332,9 +332,9 @@ TEST_F(Input, SettingsOverABannerReturnToIt) {
         f.SetREJIM(k.mode);
     }
     ASSERT_EQ(f.Rejim, k.mode);
-    const int level = f.Level, score = f.Score;
+    const int level = f.Game.Level, score = f.Game.Score;
     const TRejim prev = f.PrevRejim;
-    const TCar car = f.Car[1];
+    const TCar car = f.Game.Car[1];
     const std::vector<int32_t> menu(f.MenuState + 1, f.MenuState + kMenuItems + 1);
     PressMenu(miSettings);
     ASSERT_EQ(f.Rejim, rjSettings);
@@ -345,10 +345,10 @@ TEST_F(Input, SettingsOverABannerReturnToIt) {
       Click(f.WinW / 2 - 200, 380);
     g.Ticks(12);
     EXPECT_EQ(f.Rejim, k.mode) << k.mode << (k.byEsc ? " Esc" : " click");
-    EXPECT_EQ(f.Level, level) << k.mode;
-    EXPECT_EQ(f.Score, score) << k.mode;
+    EXPECT_EQ(f.Game.Level, level) << k.mode;
+    EXPECT_EQ(f.Game.Score, score) << k.mode;
     EXPECT_EQ(f.PrevRejim, prev) << k.mode;
-    EXPECT_EQ(f.Car[1].Step, car.Step) << k.mode;
+    EXPECT_EQ(f.Game.Car[1].Step, car.Step) << k.mode;
     EXPECT_EQ(g.plat.audio.played.size(), sounds) << k.mode << ": no entry sound again";
     for (int i : {miStart, miSave, miLoad, miRecords, miPause, miHelp})
       EXPECT_EQ(f.MenuState[i] == msDisabled, menu[size_t(i - 1)] == msDisabled) << k.mode << i;
@@ -358,7 +358,7 @@ TEST_F(Input, SettingsOverABannerReturnToIt) {
 // What the banners lead to still works after the settings were open over them.
 TEST_F(Input, BannersLeadOnAfterTheSettings) {
   StartLevelOne();
-  f.Score = 300;
+  f.Game.Score = 300;
   f.SetREJIM(rjGameOver);
   PressMenu(miSettings);
   Key(VK_ESCAPE);
@@ -366,14 +366,14 @@ TEST_F(Input, BannersLeadOnAfterTheSettings) {
   EXPECT_EQ(f.Rejim, rjRecordEntry);  // the result reaches the best results
   EXPECT_EQ(f.SaveSlots[f.NewRecordRow].BestScore, 300);
   StartLevelOne();
-  f.Car[1].Heading = kOffBoard;
+  f.Game.Car[1].Heading = kOffBoard;
   g.Ticks(2);
   ASSERT_EQ(f.Rejim, rjLevelDone);
   PressMenu(miSettings);
   Key(VK_ESCAPE);
   Key(VK_SPACE);
   EXPECT_EQ(f.Rejim, rjPlay);
-  EXPECT_EQ(f.Level, 2);
+  EXPECT_EQ(f.Game.Level, 2);
 }
 
 // From play, idle and the about panel closing the settings works as it always did.
@@ -381,7 +381,7 @@ TEST_F(Input, SettingsOverPlayIdleAndAboutCloseAsBefore) {
   f.SetREJIM(rjSettings);  // over the about panel: Esc returns there and starts level 1
   Key(VK_ESCAPE);
   EXPECT_EQ(f.Rejim, rjPlay);
-  EXPECT_EQ(f.Level, 1);
+  EXPECT_EQ(f.Game.Level, 1);
   f.SetREJIM(rjIdle);
   PressMenu(miSettings);
   Key(VK_ESCAPE);
@@ -392,11 +392,11 @@ TEST_F(Input, SettingsOpenedDuringAGameFreezeItAndReturnToIt) {
   StartLevelOne();
   PressMenu(9);
   ASSERT_EQ(f.Rejim, rjSettings);
-  const TCar car = f.Car[1];
-  const float fuel = f.Fuel;
+  const TCar car = f.Game.Car[1];
+  const float fuel = f.Game.Fuel;
   g.Ticks(20);
-  EXPECT_EQ(f.Car[1].Step, car.Step);
-  EXPECT_EQ(f.Fuel, fuel);
+  EXPECT_EQ(f.Game.Car[1].Step, car.Step);
+  EXPECT_EQ(f.Game.Fuel, fuel);
   Click(f.WinW / 2 - 200, 380);
   EXPECT_EQ(f.Rejim, rjPlay);
 }

@@ -39,9 +39,9 @@ bool ClearLevelOne(std::unique_ptr<GameFixture>& out) {
     StartLevelOne(*g);
     TForm1& f = *g->form;
     EXPECT_EQ(f.Rejim, rjPlay);
-    EXPECT_EQ(f.Level, 1);
-    EXPECT_EQ(f.Speed, 5);
-    EXPECT_EQ(f.FlagsLeft[1], 5);
+    EXPECT_EQ(f.Game.Level, 1);
+    EXPECT_EQ(f.Game.Speed, 5);
+    EXPECT_EQ(f.Game.FlagsLeft[1], 5);
 
     play::HeadlessInput input(g->plat, f);
     play::AutoPlayer player(f, input);
@@ -64,20 +64,20 @@ TEST(LevelOneRun, CarCollectsEveryFlagAndComesHome) {
   std::unique_ptr<GameFixture> g;
   ASSERT_TRUE(ClearLevelOne(g)) << "no board of the first twenty was cleared";
   TForm1& f = *g->form;
-  EXPECT_EQ(f.Level, 2);
-  EXPECT_EQ(f.FlagsLeft[1], 0);
-  EXPECT_EQ(f.Car[1].Heading, 16);
-  const int32_t score = f.Score;
-  const float fuel = f.Fuel;
+  EXPECT_EQ(f.Game.Level, 2);
+  EXPECT_EQ(f.Game.FlagsLeft[1], 0);
+  EXPECT_EQ(f.Game.Car[1].Heading, 16);
+  const int32_t score = f.Game.Score;
+  const float fuel = f.Game.Fuel;
   EXPECT_GT(fuel, 0);
 
   // Any key starts level 2: the fuel left is scored and kept.
   int key = VK_SPACE;
   f.FormKeyDown(key, 0);
-  EXPECT_EQ(f.Level, 2);
+  EXPECT_EQ(f.Game.Level, 2);
   EXPECT_EQ(f.Rejim, rjPlay);
-  EXPECT_EQ(f.Score, score + RoundHalfEven(double(fuel) / f.ScoreDivisor()));
-  EXPECT_NEAR(f.Fuel, fuel + 600, 1e-3);
+  EXPECT_EQ(f.Game.Score, score + RoundHalfEven(double(fuel) / f.Game.ScoreDivisor()));
+  EXPECT_NEAR(f.Game.Fuel, fuel + 600, 1e-3);
 }
 
 // The whole way into the best results: level 1 cleared, level 2 lost, the name typed, and the
@@ -92,7 +92,7 @@ TEST(LevelOneRun, FinishedGameEntersTheBestResultsWithTheTypedName) {
   // Nobody moves a tile: the car drives into the empty place at the top-left corner.
   for (int t = 0; t < 20000 && f.Rejim == rjPlay; ++t) g->Ticks(1);
   ASSERT_EQ(f.Rejim, rjGameOver);
-  const int32_t score = f.Score;
+  const int32_t score = f.Game.Score;
   ASSERT_GT(score, 0);
 
   press(VK_ESCAPE);

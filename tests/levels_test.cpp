@@ -20,26 +20,26 @@ namespace {
 // How many cells of each tile kind the board columns 1..Cols hold.
 std::array<int, 11> CountKinds(const TForm1& f) {
   std::array<int, 11> n{};
-  for (int x = 1; x <= f.Cols; ++x)
-    for (int y = 1; y <= f.Rows; ++y) ++n[f.MasAt(x, y)->Kind];
+  for (int x = 1; x <= f.Game.Cols; ++x)
+    for (int y = 1; y <= f.Game.Rows; ++y) ++n[f.Game.MasAt(x, y)->Kind];
   return n;
 }
 
 // Builds a board of the given level and size from a seed.
 void Generate(TForm1& f, int level, int cols, int rows, uint64_t seed) {
-  f.Level = level;
-  f.Cols = cols;
-  f.Rows = rows;
-  f.SeedRandom(seed);
-  f.CreateMas();
+  f.Game.Level = level;
+  f.Game.Cols = cols;
+  f.Game.Rows = rows;
+  f.Game.SeedRandom(seed);
+  f.Game.CreateMas();
 }
 
 // Calls fn(x, y, cell) for every cell of columns 0..Cols+1 that holds a game object.
 template <class Fn>
 void ForEachObject(const TForm1& f, Fn fn) {
-  for (int x = 0; x <= f.Cols + 1; ++x)
-    for (int y = 1; y <= f.Rows; ++y) {
-      const TCell& c = *f.MasAt(x, y);
+  for (int x = 0; x <= f.Game.Cols + 1; ++x)
+    for (int y = 1; y <= f.Game.Rows; ++y) {
+      const TCell& c = *f.Game.MasAt(x, y);
       if (c.ObjX[2] != 0) fn(x, y, c);
     }
 }
@@ -49,37 +49,37 @@ void ForEachObject(const TForm1& f, Fn fn) {
 TEST(Rand, StaysInRangeAndReachesEveryValue) {
   GameFixture g;
   TForm1& f = *g.form;
-  f.SeedRandom(7);
+  f.Game.SeedRandom(7);
   std::set<int> seen;
   for (int i = 0; i < 600; ++i) {
-    const int v = f.Rand(6);
+    const int v = f.Game.Rand(6);
     ASSERT_GE(v, 0);
     ASSERT_LT(v, 6);
     seen.insert(v);
   }
   EXPECT_EQ(seen.size(), 6u);
-  for (int n : {1, 0, -5}) EXPECT_EQ(f.Rand(n), 0) << n;
+  for (int n : {1, 0, -5}) EXPECT_EQ(f.Game.Rand(n), 0) << n;
 }
 
 TEST(Rand, SameSeedSameDraws) {
   GameFixture g;
   TForm1& f = *g.form;
-  f.SeedRandom(99);
+  f.Game.SeedRandom(99);
   std::vector<int> a, b;
-  for (int i = 0; i < 50; ++i) a.push_back(f.Rand(1000));
-  f.SeedRandom(99);
-  for (int i = 0; i < 50; ++i) b.push_back(f.Rand(1000));
+  for (int i = 0; i < 50; ++i) a.push_back(f.Game.Rand(1000));
+  f.Game.SeedRandom(99);
+  for (int i = 0; i < 50; ++i) b.push_back(f.Game.Rand(1000));
   EXPECT_EQ(a, b);
 }
 
 TEST(MasAt, AddressesColumnsThenRowsAndRefusesOutside) {
   GameFixture g;
   TForm1& f = *g.form;
-  EXPECT_EQ(f.MasAt(3, 2), &f.Mas[3][1]);
-  EXPECT_EQ(f.MasAt(12, 8), &f.Mas[12][7]);
-  EXPECT_EQ(f.MasAt(0, 1), &f.Mas[0][0]);
+  EXPECT_EQ(f.Game.MasAt(3, 2), &f.Game.Mas[3][1]);
+  EXPECT_EQ(f.Game.MasAt(12, 8), &f.Game.Mas[12][7]);
+  EXPECT_EQ(f.Game.MasAt(0, 1), &f.Game.Mas[0][0]);
   for (auto [x, y] : {std::pair{-1, 1}, {13, 1}, {0, 0}, {0, 9}, {255, 3}})
-    EXPECT_EQ(f.MasAt(x, y), nullptr) << x << "," << y;
+    EXPECT_EQ(f.Game.MasAt(x, y), nullptr) << x << "," << y;
 }
 
 // Road tiles come from the level's shares, rounded half to even; cell (1, 1), whatever it drew,
@@ -137,13 +137,13 @@ TEST(CreateMas, EmptyPlaceIsTheTopLeftCellWithNothingOnIt) {
   for (uint64_t seed = 1; seed <= 30; ++seed) {
     Generate(f, 1 + int(seed % 20), LevelTab[1 + seed % 20].Cols, LevelTab[1 + seed % 20].Rows,
              seed);
-    const TCell& hole = *f.MasAt(1, 1);
+    const TCell& hole = *f.Game.MasAt(1, 1);
     EXPECT_EQ(hole.Kind, 0);
     for (int s = 0; s < 3; ++s) EXPECT_EQ(hole.ObjX[s], 0) << "slot " << s + 1;
-    EXPECT_EQ(f.HoleX, 1);
-    EXPECT_EQ(f.HoleY, 1);
-    EXPECT_EQ(f.HoleNewX, 1);
-    EXPECT_EQ(f.HoleNewY, 1);
+    EXPECT_EQ(f.Game.HoleX, 1);
+    EXPECT_EQ(f.Game.HoleY, 1);
+    EXPECT_EQ(f.Game.HoleNewX, 1);
+    EXPECT_EQ(f.Game.HoleNewY, 1);
   }
 }
 
@@ -152,8 +152,8 @@ TEST(CreateMas, RoadColumnsAreFixed) {
   TForm1& f = g.Create();
   Generate(f, 9, 11, 8, 5);
   for (int y = 1; y <= 8; ++y) {
-    EXPECT_EQ(f.MasAt(0, y)->Kind, y == 1 ? 8 : 3) << y;
-    EXPECT_EQ(f.MasAt(12, y)->Kind, y == 1 ? 5 : y == 8 ? 6 : 3) << y;
+    EXPECT_EQ(f.Game.MasAt(0, y)->Kind, y == 1 ? 8 : 3) << y;
+    EXPECT_EQ(f.Game.MasAt(12, y)->Kind, y == 1 ? 5 : y == 8 ? 6 : 3) << y;
   }
 }
 
@@ -172,17 +172,17 @@ TEST(CreateMas, ObjectsLieOnRoadsNeverInColumnZeroNorTopLeftAndFlagsAreCounted) 
       EXPECT_GE(c.Kind, 2);
       EXPECT_EQ(c.ObjX[2], ObjOffsetX[c.ObjKind[2]]);
       EXPECT_EQ(c.ObjY[2], ObjOffsetY[c.ObjKind[2]]);
-      if (x == f.Cols + 1) rightColumnUsed = true;
+      if (x == f.Game.Cols + 1) rightColumnUsed = true;
       if (c.ObjKind[2] == okFlag1) ++flags[0];
       if (c.ObjKind[2] == okFlag2) ++flags[1];
       if (c.ObjKind[2] >= okFuel && c.ObjKind[2] <= okOil) ++others;
     });
     const TLevel& lv = LevelTab[level];
     EXPECT_EQ(others, lv.FuelCans + lv.Stops + lv.Oils) << level;
-    EXPECT_EQ(flags[0], f.FlagsLeft[1]);
-    EXPECT_EQ(flags[1], f.FlagsLeft[2]);
-    EXPECT_EQ(f.FlagsLeft[1], lv.Flags1) << level;
-    EXPECT_EQ(f.FlagsLeft[2], lv.Flags2) << level;
+    EXPECT_EQ(flags[0], f.Game.FlagsLeft[1]);
+    EXPECT_EQ(flags[1], f.Game.FlagsLeft[2]);
+    EXPECT_EQ(f.Game.FlagsLeft[1], lv.Flags1) << level;
+    EXPECT_EQ(f.Game.FlagsLeft[2], lv.Flags2) << level;
   }
   EXPECT_TRUE(rightColumnUsed);
 }
@@ -195,7 +195,7 @@ TEST(CreateMas, DecorationsStayInTheirRanges) {
   for (int x = 0; x <= 12; ++x)
     for (int y = 1; y <= 8; ++y)
       for (int s = 0; s < 2; ++s) {
-        const TCell& c = *f.MasAt(x, y);
+        const TCell& c = *f.Game.MasAt(x, y);
         if (c.ObjX[s] == 0) continue;
         ++decorations;
         EXPECT_LE(c.ObjKind[s], 1);
@@ -214,8 +214,8 @@ class ReplayedBoard {
  public:
   ReplayedBoard(TForm1& rng, int level, uint64_t seed)
       : r_(rng), lv_(LevelTab[level]), cols_(lv_.Cols), rows_(lv_.Rows) {
-    r_.Rows = rows_;
-    r_.SeedRandom(seed);
+    r_.Game.Rows = rows_;
+    r_.Game.SeedRandom(seed);
     Decorate();
     Roads(level);
     Objects();
@@ -231,8 +231,8 @@ class ReplayedBoard {
   TCell& at(int x, int y) { return m[x][y - 1]; }
   bool TopLeft(int x, int y) const { return x == 1 && y == 1; }
   void Draw(int width, int& x, int& y) {
-    x = 1 + r_.Rand(width);
-    y = 1 + r_.Rand(rows_);
+    x = 1 + r_.Game.Rand(width);
+    y = 1 + r_.Game.Rand(rows_);
   }
   template <class Ok>
   TCell& Search(int width, Ok ok) {
@@ -247,10 +247,10 @@ class ReplayedBoard {
         TCell& c = at(x, y);
         c.Kind = x == 0 || x == cols_ + 1 ? 3 : 0;
         for (int s = 0; s < 2; ++s)
-          if (r_.Rand(3) == 0) {
-            c.ObjKind[s] = uint8_t(r_.Rand(2));
-            c.ObjX[s] = uint8_t(2 + r_.Rand(60));
-            c.ObjY[s] = uint8_t(2 + r_.Rand(70));
+          if (r_.Game.Rand(3) == 0) {
+            c.ObjKind[s] = uint8_t(r_.Game.Rand(2));
+            c.ObjX[s] = uint8_t(2 + r_.Game.Rand(60));
+            c.ObjY[s] = uint8_t(2 + r_.Game.Rand(70));
           }
       }
   }
@@ -303,7 +303,7 @@ TEST(CreateMas, DrawsInTheirFixedOrder) {
     const uint64_t seed = 99 + uint64_t(level);
     Generate(f, level, LevelTab[level].Cols, LevelTab[level].Rows, seed);
     const ReplayedBoard expected(*h.form, level, seed);
-    EXPECT_EQ(std::memcmp(expected.m, f.Mas, sizeof expected.m), 0) << level;
+    EXPECT_EQ(std::memcmp(expected.m, f.Game.Mas, sizeof expected.m), 0) << level;
   }
 }
 
@@ -312,10 +312,10 @@ TEST(CreateMas, SameSeedSameBoard) {
   TForm1& f = g.Create();
   Generate(f, 14, 9, 8, 42);
   TCell first[13][8];
-  std::memcpy(first, f.Mas, sizeof first);
+  std::memcpy(first, f.Game.Mas, sizeof first);
   Generate(f, 3, 8, 6, 1);
   Generate(f, 14, 9, 8, 42);
-  EXPECT_EQ(std::memcmp(first, f.Mas, sizeof first), 0);
+  EXPECT_EQ(std::memcmp(first, f.Game.Mas, sizeof first), 0);
 }
 
 // Boards cut down by a small screen lack room; generation ends and skips what cannot be placed.
@@ -338,7 +338,7 @@ TEST_P(CutDownBoard, GenerationEndsWithOneEmptyPlace) {
     Generate(f, b.level, b.cols, b.rows, seed);
     const auto n = CountKinds(f);
     EXPECT_EQ(n[0], 1);
-    EXPECT_EQ(f.MasAt(1, 1)->Kind, 0);
+    EXPECT_EQ(f.Game.MasAt(1, 1)->Kind, 0);
     int flags[2] = {0, 0};
     ForEachObject(f, [&](int x, int y, const TCell& c) {
       EXPECT_FALSE(x == 1 && y == 1);
@@ -346,8 +346,8 @@ TEST_P(CutDownBoard, GenerationEndsWithOneEmptyPlace) {
       if (c.ObjKind[2] == okFlag1) ++flags[0];
       if (c.ObjKind[2] == okFlag2) ++flags[1];
     });
-    EXPECT_EQ(flags[0], f.FlagsLeft[1]);
-    EXPECT_EQ(flags[1], f.FlagsLeft[2]);
+    EXPECT_EQ(flags[0], f.Game.FlagsLeft[1]);
+    EXPECT_EQ(flags[1], f.Game.FlagsLeft[2]);
   }
 }
 
@@ -360,20 +360,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CutDownBoard,
 TEST(NewGame, LevelZeroBuildsLevelOneBehindTheAboutPanel) {
   GameFixture g;
   TForm1& f = g.Create();
-  f.Score = 999;
+  f.Game.Score = 999;
   f.NewGame(0);
-  EXPECT_EQ(f.Level, 1);
-  EXPECT_EQ(f.Cols, 8);
-  EXPECT_EQ(f.Rows, 6);
-  EXPECT_EQ(f.Score, 0);
-  EXPECT_FLOAT_EQ(f.Fuel, 700);
+  EXPECT_EQ(f.Game.Level, 1);
+  EXPECT_EQ(f.Game.Cols, 8);
+  EXPECT_EQ(f.Game.Rows, 6);
+  EXPECT_EQ(f.Game.Score, 0);
+  EXPECT_FLOAT_EQ(f.Game.Fuel, 700);
   EXPECT_EQ(f.Rejim, rjAbout);
-  EXPECT_EQ(f.Car[1].X, 0);
-  EXPECT_EQ(f.Car[1].Y, 6);
-  EXPECT_EQ(f.Car[1].Step, 12);
-  EXPECT_EQ(f.Car[2].Heading, 16);
-  EXPECT_EQ(f.Car2Delay, 0);
-  EXPECT_EQ(f.MasAt(1, 1)->Kind, 0);
+  EXPECT_EQ(f.Game.Car[1].X, 0);
+  EXPECT_EQ(f.Game.Car[1].Y, 6);
+  EXPECT_EQ(f.Game.Car[1].Step, 12);
+  EXPECT_EQ(f.Game.Car[2].Heading, 16);
+  EXPECT_EQ(f.Game.Car2Delay, 0);
+  EXPECT_EQ(f.Game.MasAt(1, 1)->Kind, 0);
 }
 
 TEST(NewGame, StopsTheTimerWhileBuildingAndStartsItAtTheEnd) {
@@ -398,13 +398,13 @@ TEST(NewGame, FuelLeftIsScoredAndKept) {
                        Case{1, 25.0f, 12}, Case{2, 123.4f, 62}}) {
     GameFixture g;
     TForm1& f = g.Create();
-    f.RotateOn = c.rotate;
-    f.Score = 1000;
-    f.Fuel = c.fuelLeft;
+    f.Game.RotateOn = c.rotate;
+    f.Game.Score = 1000;
+    f.Game.Fuel = c.fuelLeft;
     f.NewGame(3);
-    EXPECT_EQ(f.Score, 1000 + c.bonus) << c.fuelLeft << " rotate " << c.rotate;
-    EXPECT_NEAR(f.Fuel, c.fuelLeft + 500, 1e-3);
-    EXPECT_EQ(f.Level, 3);
+    EXPECT_EQ(f.Game.Score, 1000 + c.bonus) << c.fuelLeft << " rotate " << c.rotate;
+    EXPECT_NEAR(f.Game.Fuel, c.fuelLeft + 500, 1e-3);
+    EXPECT_EQ(f.Game.Level, 3);
   }
 }
 
@@ -412,19 +412,19 @@ TEST(NewGame, LevelTwentyBringsTheSecondCarsFlags) {
   GameFixture g;
   TForm1& f = g.Create();
   f.NewGame(20);
-  EXPECT_EQ(f.Level, 20);
-  EXPECT_EQ(f.FlagsLeft[1], 6);
-  EXPECT_EQ(f.FlagsLeft[2], 24);
-  EXPECT_EQ(f.Car[2].Heading, 16);
+  EXPECT_EQ(f.Game.Level, 20);
+  EXPECT_EQ(f.Game.FlagsLeft[1], 6);
+  EXPECT_EQ(f.Game.FlagsLeft[2], 24);
+  EXPECT_EQ(f.Game.Car[2].Heading, 16);
 }
 
 TEST(NewGame, SmallScreenKeepsTheObjectCountsOfTheLevel) {
   GameFixture g(800, 600);
   TForm1& f = g.Create();
   f.NewGame(9);
-  EXPECT_LE(f.Cols, 8);
-  EXPECT_LE(f.Rows, 6);
-  EXPECT_EQ(f.FlagsLeft[1], 20);
+  EXPECT_LE(f.Game.Cols, 8);
+  EXPECT_LE(f.Game.Rows, 6);
+  EXPECT_EQ(f.Game.FlagsLeft[1], 20);
   EXPECT_EQ(f.Rejim, rjPlay);
 }
 
@@ -436,13 +436,20 @@ TEST(NewGame, NarrowScreenSaysItIsTooSmall) {
   EXPECT_EQ(f.Rejim, rjScreenTooSmall);
 }
 
-TEST(CreateMas, ShowsTheBoardItBuilt) {
+TEST(NewGame, ShowsTheBoardItBuilt) {
   GameFixture g;
   TForm1& f = g.Create();
-  Generate(f, 3, 8, 6, 7);
-  Generate(f, 14, 9, 8, 8);  // a different board over the first one
+  f.NewGame(3);
+  f.NewGame(14);  // a different board over the first one
   const TBitmap& b = f.Surface->Bitmap();
   const std::vector<uint8_t> shown(b.Bits(), b.Bits() + size_t(b.Pitch()) * b.Height());
   f.DrawMas();
-  EXPECT_EQ(std::memcmp(shown.data(), b.Bits(), shown.size()), 0);
+  // The board's cells, inside the frame the background lays over their edges.
+  const int left = 80 + 4, right = 80 + 80 * f.Game.Cols - 4;
+  for (int y = 20 + 4; y < 20 + 80 * f.Game.Rows - 4; ++y) {
+    const size_t row = size_t(y) * size_t(b.Pitch());
+    ASSERT_EQ(std::memcmp(shown.data() + row + left, b.Bits() + row + left, size_t(right - left)),
+              0)
+        << "row " << y;
+  }
 }

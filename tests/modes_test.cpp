@@ -33,8 +33,8 @@ TEST_F(Modes, MenuStatesPerMode) {
       {rjSave, {0, -1, -1, -1, -1, -1, -1}}, {rjAbout, {0, -1, -1, -1, -1, -1, -1}},
   };
   for (const Case& c : cases) {
-    f.Car[1].X = 0;
-    f.Car[1].Heading = 0;
+    f.Game.Car[1].X = 0;
+    f.Game.Car[1].Heading = 0;
     f.SetREJIM(c.mode);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.MenuState[i], c.states[i]) << c.mode << " item " << i;
     // The speed buttons work only in play.
@@ -63,16 +63,18 @@ TEST_F(Modes, EntrySounds) {
 
 TEST_F(Modes, WinningTheLastLevelAddsTheFuelOnceHalvedWithRotation) {
   f.NewGame(1);
-  f.Score = 1000;
-  f.Fuel = 125.0f;
-  f.RotateOn = 1;
-  f.SetREJIM(rjAllDone);
-  EXPECT_EQ(f.Score, 1062);  // 62.5 goes to the even neighbour
+  f.Game.Score = 1000;
+  f.Game.Fuel = 125.0f;
+  f.Game.RotateOn = 1;
+  f.Game.WinLastLevel();
+  f.RunGameEvents();
+  EXPECT_EQ(f.Rejim, rjAllDone);
+  EXPECT_EQ(f.Game.Score, 1062);  // 62.5 goes to the even neighbour
   EXPECT_EQ(f.PrevRejim, rjIdle);
-  f.RotateOn = 0;
-  f.Score = 0;
-  f.SetREJIM(rjAllDone);
-  EXPECT_EQ(f.Score, 125);
+  f.Game.RotateOn = 0;
+  f.Game.Score = 0;
+  f.Game.WinLastLevel();
+  EXPECT_EQ(f.Game.Score, 125);
 }
 
 TEST_F(Modes, EnteringSaveTakesTheSelectedSlotsName) {

@@ -35,7 +35,7 @@ struct MusicInGame : ::testing::Test {
   void PlayToTheEnd() {
     g.Ticks(60);
     audio.FinishMusic();
-    g.Ticks(g.form->Speed);
+    g.Ticks(g.form->Game.Speed);
   }
 };
 
@@ -141,7 +141,7 @@ TEST_F(MusicInGame, APieceThatEndedBeforeTheNextTickStillCounts) {
   WriteMidi(g.dir.path / "tune.mid");
   TForm1& f = g.Create();
   audio.FinishMusic();
-  g.Ticks(2 * f.Speed);
+  g.Ticks(2 * f.Game.Speed);
   EXPECT_EQ(audio.musicOpened, std::vector<std::string>(2, Path("tune.mid")));
   EXPECT_EQ(f.MusicOn, 1);
 }

@@ -89,7 +89,7 @@ TEST_F(PanelsTest, EveryPanelEndsWithTheSmallFont) {
 // The panel is 20 tiles wide: the cars spin outside its longest lines, and the decorative rows
 // run across it.
 TEST_F(PanelsTest, CongratulationCarsSpinInOppositeDirections) {
-  form.Car[1].Heading = 3;
+  form.Game.Car[1].Heading = 3;
   form.DrawInWin(27);
   EXPECT_TRUE(Drew(SprCar1 + 3, 400 - 275, 254));
   EXPECT_TRUE(Drew(SprCar1 + 12, 400 + 215, 254));
@@ -193,7 +193,7 @@ TEST_F(PanelsTest, MessageWindowTextIsCentredForItsMode) {
 TEST_F(PanelsTest, LevelPassedNamesTheLevelJustFinished) {
   if (!TextRenders()) GTEST_SKIP() << "no font renderer";
   form.Rejim = rjLevelDone;
-  form.Level = 2;
+  form.Game.Level = 2;
   form.DrawMessageWindow();
   const std::string text = "1" + Texts().LevelPassed;
   const int w = canvas().TextWidth(text);

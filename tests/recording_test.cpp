@@ -114,7 +114,7 @@ void PlayAndClose(RecordedGame& g) {
   g.Ticks(60);
   g.Menu(3);  // the load panel, slot 1 selected
   g.Key(VK_RETURN);
-  EXPECT_EQ(f.Level, 3);
+  EXPECT_EQ(f.Game.Level, 3);
   g.Ticks(100);
   g.rec->OnSoundDone(2);
   for (int t = 0; t < 3000 && f.Rejim == rjPlay; ++t) g.Ticks(1);

@@ -92,50 +92,50 @@ TEST_F(SaveFile, SlotsKeepTheirBoardLinesInSavingOrder) {
 
 TEST_F(SaveFile, SavedGameLoadsBackAsItWas) {
   f.NewGame(13);
-  f.Score = 4321;
-  f.Fuel = 612.5f;  // an exact half goes to the even neighbour
+  f.Game.Score = 4321;
+  f.Game.Fuel = 612.5f;  // an exact half goes to the even neighbour
   f.PlayerName = "PILOT";
   f.SlotNameEdit = "  MY GAME ";
-  f.Car[1].Step = 20;
-  f.Car[1].Y = 3;
-  std::swap(f.Mas[1][0], f.Mas[2][0]);  // the empty place moves one cell to the right
-  f.HoleX = f.HoleNewX = 2;
+  f.Game.Car[1].Step = 20;
+  f.Game.Car[1].Y = 3;
+  std::swap(f.Game.Mas[1][0], f.Game.Mas[2][0]);  // the empty place moves one cell to the right
+  f.Game.HoleX = f.Game.HoleNewX = 2;
   f.SaveGame(4);
   EXPECT_EQ(f.Rejim, rjPlay);
   const TGameState saved = f.State();
 
   f.NewGame(2);
-  f.Car[2].Heading = 3;
-  f.Car[2].StopTime = 9;
-  f.Car2Delay = 7;
+  f.Game.Car[2].Heading = 3;
+  f.Game.Car[2].StopTime = 9;
+  f.Game.Car2Delay = 7;
   f.SetREJIM(rjLoad);
   ASSERT_TRUE(f.LoadGame(4));
   EXPECT_EQ(f.Rejim, rjPlay);
   EXPECT_EQ(f.SaveSlots[4].SlotName, "MY GAME");
-  EXPECT_EQ(f.Level, 13);
-  EXPECT_EQ(f.Score, 4321);
-  EXPECT_EQ(f.Fuel, 612.0f);
+  EXPECT_EQ(f.Game.Level, 13);
+  EXPECT_EQ(f.Game.Score, 4321);
+  EXPECT_EQ(f.Game.Fuel, 612.0f);
   EXPECT_EQ(f.PlayerName, "PILOT");
-  EXPECT_EQ(std::memcmp(&f.Car[1], &saved.Car[1], 6), 0);
-  EXPECT_EQ(f.Car[2].Heading, 16);  // the second car is not on the board
-  EXPECT_EQ(f.Car[2].StopTime, 0);
-  EXPECT_EQ(f.Car2Delay, 0);
-  EXPECT_EQ(f.HoleX, saved.HoleX);
-  EXPECT_EQ(f.HoleY, saved.HoleY);
-  EXPECT_EQ(f.HoleX, 2);
-  for (int x = 1; x <= f.Cols + 1; ++x)
-    for (int y = 1; y <= f.Rows; ++y)
-      EXPECT_EQ(std::memcmp(&f.Mas[x][y - 1], &saved.Mas[x][y - 1], sizeof(TCell)), 0)
+  EXPECT_EQ(std::memcmp(&f.Game.Car[1], &saved.Car[1], 6), 0);
+  EXPECT_EQ(f.Game.Car[2].Heading, 16);  // the second car is not on the board
+  EXPECT_EQ(f.Game.Car[2].StopTime, 0);
+  EXPECT_EQ(f.Game.Car2Delay, 0);
+  EXPECT_EQ(f.Game.HoleX, saved.HoleX);
+  EXPECT_EQ(f.Game.HoleY, saved.HoleY);
+  EXPECT_EQ(f.Game.HoleX, 2);
+  for (int x = 1; x <= f.Game.Cols + 1; ++x)
+    for (int y = 1; y <= f.Game.Rows; ++y)
+      EXPECT_EQ(std::memcmp(&f.Game.Mas[x][y - 1], &saved.Mas[x][y - 1], sizeof(TCell)), 0)
           << x << "," << y;
   int flags1 = 0, flags2 = 0;
-  for (int x = 1; x <= f.Cols + 1; ++x)
-    for (int y = 1; y <= f.Rows; ++y) {
-      const TCell& c = f.Mas[x][y - 1];
+  for (int x = 1; x <= f.Game.Cols + 1; ++x)
+    for (int y = 1; y <= f.Game.Rows; ++y) {
+      const TCell& c = f.Game.Mas[x][y - 1];
       flags1 += c.ObjX[2] > 0 && c.ObjKind[2] == okFlag1;
       flags2 += c.ObjX[2] > 0 && c.ObjKind[2] == okFlag2;
     }
-  EXPECT_EQ(f.FlagsLeft[1], flags1);
-  EXPECT_EQ(f.FlagsLeft[2], flags2);
+  EXPECT_EQ(f.Game.FlagsLeft[1], flags1);
+  EXPECT_EQ(f.Game.FlagsLeft[2], flags2);
   EXPECT_GT(flags2, 0);
 }
 
@@ -147,14 +147,14 @@ TEST_F(SaveFile, CarOnTheStartRowBeforeStepTwelveGoesBackToTwelve) {
                         {0, 30, 0, 30}, {1, 30, 0, 12}, {-1, 5, -1, 5}};
   for (const Case& c : cases) {
     f.NewGame(1);
-    f.Car[1].Y = uint8_t(f.Rows + c.yBelowRows);
-    f.Car[1].Step = uint8_t(c.step);
+    f.Game.Car[1].Y = uint8_t(f.Game.Rows + c.yBelowRows);
+    f.Game.Car[1].Step = uint8_t(c.step);
     f.SlotNameEdit = "CAR";
     f.SaveGame(1);
     f.NewGame(1);
     ASSERT_TRUE(f.LoadGame(1));
-    EXPECT_EQ(f.Car[1].Y, f.Rows + c.wantYBelowRows) << c.yBelowRows << " " << c.step;
-    EXPECT_EQ(f.Car[1].Step, c.wantStep) << c.yBelowRows << " " << c.step;
+    EXPECT_EQ(f.Game.Car[1].Y, f.Game.Rows + c.wantYBelowRows) << c.yBelowRows << " " << c.step;
+    EXPECT_EQ(f.Game.Car[1].Step, c.wantStep) << c.yBelowRows << " " << c.step;
   }
 }
 
@@ -164,9 +164,9 @@ TEST_F(SaveFile, GameSavedAlongTheStartRoadLoadsBack) {
   f.NewGame(1);
   int saves = 0;
   TCar last{};
-  for (int tick = 0; tick < 800 && f.Car[1].X == 0; ++tick) {
+  for (int tick = 0; tick < 800 && f.Game.Car[1].X == 0; ++tick) {
     g.Ticks(1);
-    const TCar car = f.Car[1];
+    const TCar car = f.Game.Car[1];
     const bool moved = std::memcmp(&car, &last, 6) != 0;
     last = car;
     if (!moved || car.X != 0 || f.MenuState[2] < 0 || (car.Step != 20 && car.Step != 39)) continue;
@@ -174,13 +174,13 @@ TEST_F(SaveFile, GameSavedAlongTheStartRoadLoadsBack) {
     f.SaveGame(1);
     f.NewGame(2);
     ASSERT_TRUE(f.LoadGame(1)) << int(car.Y) << " " << int(car.Step);
-    ASSERT_EQ(f.Level, 1) << int(car.Y) << " " << int(car.Step);
-    EXPECT_EQ(std::memcmp(&f.Car[1], &car, 6), 0) << int(car.Y) << " " << int(car.Step);
+    ASSERT_EQ(f.Game.Level, 1) << int(car.Y) << " " << int(car.Step);
+    EXPECT_EQ(std::memcmp(&f.Game.Car[1], &car, 6), 0) << int(car.Y) << " " << int(car.Step);
     EXPECT_GE(f.MenuState[2], 0);  // still on the start road: Save stays enabled
     ++saves;
   }
-  EXPECT_EQ(saves, 2 * f.Rows);  // the middle and the end of every cell of the left road
-  EXPECT_EQ(f.Car[1].X, 1);      // the loaded game drove on into the board
+  EXPECT_EQ(saves, 2 * f.Game.Rows);  // the middle and the end of every cell of the left road
+  EXPECT_EQ(f.Game.Car[1].X, 1);      // the loaded game drove on into the board
 }
 
 // Header lines in the layouts the reader accepts, made here field by field.
@@ -331,8 +331,8 @@ TEST_F(SaveFile, FieldsWiderThanTheirWidthsAreLimited) {
   };
   for (const Case& c : cases) {
     f.NewGame(1);
-    f.Score = c.score;
-    f.Fuel = c.fuel;
+    f.Game.Score = c.score;
+    f.Game.Fuel = c.fuel;
     f.PlayerName = c.name;
     f.SlotNameEdit = c.name;
     f.SaveSlots[1].BestScore = c.score;
@@ -509,7 +509,7 @@ TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
        }},
   };
   f.NewGame(4);
-  f.Score = 77;
+  f.Game.Score = 77;
   f.SetREJIM(rjLoad);
   for (const Case& c : cases) {
     WriteAll(sav, good);
@@ -521,7 +521,7 @@ TEST_F(SaveFile, DamagedFilesNeverChangeTheRunningGame) {
   }
   WriteAll(sav, good);
   EXPECT_TRUE(f.LoadGame(3));
-  EXPECT_EQ(f.Level, 9);
+  EXPECT_EQ(f.Game.Level, 9);
 }
 
 TEST_F(SaveFile, GameTooBigForTheScreenIsKeptButNotLoaded) {
@@ -549,7 +549,7 @@ TEST_F(SaveFile, SavingDropsJunkLinesTooLongForTheGame) {
   WriteAll(sav, JoinLines(junk));
   f.NewGame(3);
   ASSERT_TRUE(f.LoadGame(1));
-  EXPECT_EQ(f.Level, 1);
+  EXPECT_EQ(f.Game.Level, 1);
   SaveLevel(2, 2, "TWO");
   const std::vector<std::string> lines = FileLines(sav);
   ASSERT_EQ(lines.size(), 10u + 6 + 1 + 6);

@@ -38,8 +38,8 @@ TEST_P(SetScoreCase, EntersBelowEqualScoresOrShowsTheTable) {
   GameFixture g;
   TForm1& f = g.Create();
   FillTable(f);
-  f.Score = ec.score;
-  f.Level = 7;
+  f.Game.Score = ec.score;
+  f.Game.Level = 7;
   f.PlayerName = "Ann";
   f.SetScore();
   if (ec.row == 0) {
@@ -72,7 +72,7 @@ TEST(SetScore, AnyPositiveScoreTopsAnEmptyTable) {
   GameFixture g;
   TForm1& f = g.Create();
   for (int k = 1; k <= 10; ++k) f.SaveSlots[k] = TSave{};
-  f.Score = 1;
+  f.Game.Score = 1;
   f.SetScore();
   EXPECT_EQ(f.NewRecordRow, 1);
   EXPECT_EQ(f.Rejim, rjRecordEntry);
@@ -82,8 +82,8 @@ TEST(SetNewSCORE, StoresTheNameWritesTheFileAndShowsTheTable) {
   GameFixture g;
   TForm1& f = g.Create();
   FillTable(f);
-  f.Score = 850;
-  f.Level = 4;
+  f.Game.Score = 850;
+  f.Game.Level = 4;
   f.PlayerName = "Ann";
   f.SetScore();
   ASSERT_EQ(f.NewRecordRow, 3);

@@ -24,11 +24,11 @@ struct Settings : ::testing::Test {
 };
 
 TEST_F(Settings, FirstRunTurnsEverythingOnAndWritesAFullValue) {
-  f.MusicOn = f.SoundOn = f.RotateOn = 5;
+  f.MusicOn = f.SoundOn = f.Game.RotateOn = 5;
   f.ReadSettings();
   EXPECT_EQ(f.MusicOn, 1);
   EXPECT_EQ(f.SoundOn, 1);
-  EXPECT_EQ(f.RotateOn, 1);
+  EXPECT_EQ(f.Game.RotateOn, 1);
   f.WriteSettings();
   ASSERT_NE(Stored(), nullptr);
   EXPECT_EQ(Stored()->size(), 41u);
@@ -50,7 +50,7 @@ TEST_F(Settings, StoredDigitsGiveTheOptions) {
     f.ReadSettings();
     EXPECT_EQ(f.MusicOn, c.music) << c.tail;
     EXPECT_EQ(f.SoundOn, c.sound) << c.tail;
-    EXPECT_EQ(f.RotateOn, c.rotate) << c.tail;
+    EXPECT_EQ(f.Game.RotateOn, c.rotate) << c.tail;
     EXPECT_EQ(f.SettingsPrefix, kPrefix);
   }
 }
@@ -71,14 +71,14 @@ TEST_F(Settings, ShortPrefixIsReplacedByTheDefault) {
   g.plat.settings[kPath] = "abc";
   f.ReadSettings();
   EXPECT_EQ(f.SettingsPrefix, "abc");
-  f.RotateOn = 0;
+  f.Game.RotateOn = 0;
   f.WriteSettings();
   ASSERT_EQ(Stored()->size(), 41u);
   EXPECT_NE(Stored()->substr(0, 3), "abc");
   EXPECT_EQ(Stored()->substr(37), "110}");
   // What was written reads back the same.
   f.ReadSettings();
-  EXPECT_EQ(f.RotateOn, 0);
+  EXPECT_EQ(f.Game.RotateOn, 0);
   EXPECT_EQ(f.MusicOn, 1);
 }
 

@@ -21,18 +21,18 @@ class SlideTest : public ::testing::Test {
 
   SlideTest() : f(g.Create()) {
     f.NewGame(1);
-    f.Cols = f.Rows = 3;
+    f.Game.Cols = f.Game.Rows = 3;
     for (int x = 0; x <= 4; ++x)
       for (int y = 1; y <= 3; ++y) {
-        TCell& c = *f.MasAt(x, y);
+        TCell& c = *f.Game.MasAt(x, y);
         c = TCell{uint8_t(2 + (x + y) % 9),
                   {1, 0, okFuel},
                   {uint8_t(x + 2), 0, 30},
                   {uint8_t(y + 2), 0, 20}};
       }
-    f.MasAt(2, 2)->Kind = 0;
-    f.HoleX = f.HoleNewX = 2;
-    f.HoleY = f.HoleNewY = 2;
+    f.Game.MasAt(2, 2)->Kind = 0;
+    f.Game.HoleX = f.Game.HoleNewX = 2;
+    f.Game.HoleY = f.Game.HoleNewY = 2;
   }
 
   static bool Same(const TCell& a, const TCell& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -53,17 +53,17 @@ class MoveMasCase : public SlideTest, public ::testing::WithParamInterface<MoveC
 
 TEST_P(MoveMasCase, ExchangesTheWholeCellsAndStartsTheSlide) {
   const MoveCase& mc = GetParam();
-  const TCell tile = *f.MasAt(mc.tileX, mc.tileY);
-  const TCell hole = *f.MasAt(2, 2);
-  f.MoveMas(mc.d);
-  EXPECT_TRUE(Same(*f.MasAt(2, 2), tile));
-  EXPECT_TRUE(Same(*f.MasAt(mc.tileX, mc.tileY), hole));
-  EXPECT_EQ(f.HoleNewX, mc.tileX);
-  EXPECT_EQ(f.HoleNewY, mc.tileY);
-  EXPECT_EQ(f.HoleX, 2);  // the old empty place until the slide ends
-  EXPECT_EQ(f.HoleY, 2);
-  EXPECT_EQ(f.SlideDX, mc.dx);
-  EXPECT_EQ(f.SlideDY, mc.dy);
+  const TCell tile = *f.Game.MasAt(mc.tileX, mc.tileY);
+  const TCell hole = *f.Game.MasAt(2, 2);
+  f.Game.MoveMas(mc.d);
+  EXPECT_TRUE(Same(*f.Game.MasAt(2, 2), tile));
+  EXPECT_TRUE(Same(*f.Game.MasAt(mc.tileX, mc.tileY), hole));
+  EXPECT_EQ(f.Game.HoleNewX, mc.tileX);
+  EXPECT_EQ(f.Game.HoleNewY, mc.tileY);
+  EXPECT_EQ(f.Game.HoleX, 2);  // the old empty place until the slide ends
+  EXPECT_EQ(f.Game.HoleY, 2);
+  EXPECT_EQ(f.Game.SlideDX, mc.dx);
+  EXPECT_EQ(f.Game.SlideDY, mc.dy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, MoveMasCase,
@@ -73,74 +73,75 @@ INSTANTIATE_TEST_SUITE_P(Directions, MoveMasCase,
 
 TEST_F(SlideTest, AnimationShowsSixtyFortyTwentyThenTheTileInPlace) {
   for (int d : {3, 0, 1, 2}) {
-    f.MoveMas(d);
-    const int newX = f.HoleNewX, newY = f.HoleNewY;
+    f.Game.MoveMas(d);
+    const int newX = f.Game.HoleNewX, newY = f.Game.HoleNewY;
     std::vector<int> shown;
     for (int tick = 0; tick < 4; ++tick) {
-      shown.push_back(std::abs(f.SlideDX + f.SlideDY));
-      EXPECT_EQ(f.HoleX == newX && f.HoleY == newY, tick == 3) << "tick " << tick;
-      f.AdvanceSlide();
+      shown.push_back(std::abs(f.Game.SlideDX + f.Game.SlideDY));
+      EXPECT_EQ(f.Game.HoleX == newX && f.Game.HoleY == newY, tick == 3) << "tick " << tick;
+      f.Game.AdvanceSlide();
     }
     EXPECT_EQ(shown, (std::vector<int>{60, 40, 20, 0}));
-    EXPECT_FALSE(f.SlideRunning());
-    EXPECT_EQ(f.HoleX, newX);
-    EXPECT_EQ(f.HoleY, newY);
+    EXPECT_FALSE(f.Game.SlideRunning());
+    EXPECT_EQ(f.Game.HoleX, newX);
+    EXPECT_EQ(f.Game.HoleY, newY);
   }
 }
 
 TEST_F(SlideTest, HoleMovesOnlyWhenTheOffsetReachesZero) {
-  f.MoveMas(3);
-  f.AdvanceSlide();
-  f.AdvanceSlide();
-  EXPECT_EQ(f.SlideDX, 20);
-  EXPECT_EQ(f.HoleX, 2);
-  f.AdvanceSlide();
-  EXPECT_EQ(f.SlideDX, 0);
-  EXPECT_EQ(f.HoleX, 3);
-  f.AdvanceSlide();  // no slide: nothing changes
-  EXPECT_EQ(f.HoleX, 3);
-  EXPECT_EQ(f.SlideDX, 0);
-  EXPECT_EQ(f.SlideDY, 0);
+  f.Game.MoveMas(3);
+  f.Game.AdvanceSlide();
+  f.Game.AdvanceSlide();
+  EXPECT_EQ(f.Game.SlideDX, 20);
+  EXPECT_EQ(f.Game.HoleX, 2);
+  f.Game.AdvanceSlide();
+  EXPECT_EQ(f.Game.SlideDX, 0);
+  EXPECT_EQ(f.Game.HoleX, 3);
+  f.Game.AdvanceSlide();  // no slide: nothing changes
+  EXPECT_EQ(f.Game.HoleX, 3);
+  EXPECT_EQ(f.Game.SlideDX, 0);
+  EXPECT_EQ(f.Game.SlideDY, 0);
 }
 
 TEST_F(SlideTest, NeverTakesATileFromOutsideTheBoard) {
-  f.MasAt(2, 2)->Kind = 2;
-  f.MasAt(1, 1)->Kind = 0;
-  f.HoleX = f.HoleNewX = f.HoleY = f.HoleNewY = 1;
-  const TCell corner = *f.MasAt(0, 1);
-  const TCell above = *f.MasAt(1, 1);
-  f.MoveMas(1);  // the left road column would come in
-  f.MoveMas(2);  // nothing above row 1
-  EXPECT_TRUE(Same(*f.MasAt(0, 1), corner));
-  EXPECT_TRUE(Same(*f.MasAt(1, 1), above));
-  EXPECT_FALSE(f.SlideRunning());
-  EXPECT_EQ(f.HoleNewX, 1);
+  f.Game.MasAt(2, 2)->Kind = 2;
+  f.Game.MasAt(1, 1)->Kind = 0;
+  f.Game.HoleX = f.Game.HoleNewX = f.Game.HoleY = f.Game.HoleNewY = 1;
+  const TCell corner = *f.Game.MasAt(0, 1);
+  const TCell above = *f.Game.MasAt(1, 1);
+  f.Game.MoveMas(1);  // the left road column would come in
+  f.Game.MoveMas(2);  // nothing above row 1
+  EXPECT_TRUE(Same(*f.Game.MasAt(0, 1), corner));
+  EXPECT_TRUE(Same(*f.Game.MasAt(1, 1), above));
+  EXPECT_FALSE(f.Game.SlideRunning());
+  EXPECT_EQ(f.Game.HoleNewX, 1);
 }
 
 TEST_F(SlideTest, TurnFollowsTheQuarterTurnTable) {
   const int after[11] = {0, 1, 3, 2, 4, 6, 7, 8, 5, 10, 9};
   for (int kind = 1; kind <= 10; ++kind) {
-    f.MasAt(1, 1)->Kind = uint8_t(kind);
-    f.TurnTile(1, 1);
-    EXPECT_EQ(f.MasAt(1, 1)->Kind, after[kind]) << kind;
+    f.Game.MasAt(1, 1)->Kind = uint8_t(kind);
+    f.Game.TurnTile(1, 1);
+    EXPECT_EQ(f.Game.MasAt(1, 1)->Kind, after[kind]) << kind;
   }
 }
 
 TEST_F(SlideTest, FourTurnsBringEveryRoadBack) {
   for (int kind = 1; kind <= 10; ++kind) {
-    f.MasAt(1, 1)->Kind = uint8_t(kind);
-    for (int i = 0; i < 4; ++i) f.TurnTile(1, 1);
-    EXPECT_EQ(f.MasAt(1, 1)->Kind, kind);
+    f.Game.MasAt(1, 1)->Kind = uint8_t(kind);
+    for (int i = 0; i < 4; ++i) f.Game.TurnTile(1, 1);
+    EXPECT_EQ(f.Game.MasAt(1, 1)->Kind, kind);
   }
 }
 
 TEST_F(SlideTest, TurnedPlainTileKeepsItsKindButTurnsItsDecorations) {
   for (uint8_t kind : {1, 4}) {
-    TCell& c = *f.MasAt(1, 1);
+    TCell& c = *f.Game.MasAt(1, 1);
     c = TCell{kind, {0, 1, okStop}, {10, 50, 28}, {20, 30, 28}};
     g.plat.audio.played.clear();
     std::memset(f.SoundBusy, 0, sizeof f.SoundBusy);
-    f.TurnTile(1, 1);
+    f.Game.TurnTile(1, 1);
+    f.RunGameEvents();
     EXPECT_EQ(c.Kind, kind);
     EXPECT_EQ(c.ObjX[0], 50);  // (10, 20) -> (70 - 20, 10)
     EXPECT_EQ(c.ObjY[0], 10);
@@ -153,9 +154,9 @@ TEST_F(SlideTest, TurnedPlainTileKeepsItsKindButTurnsItsDecorations) {
 }
 
 TEST_F(SlideTest, AnEmptyDecorationSlotStaysEmpty) {
-  TCell& c = *f.MasAt(1, 1);
+  TCell& c = *f.Game.MasAt(1, 1);
   c = TCell{2, {0, 0, 0}, {0, 0, 0}, {40, 70, 0}};
-  f.TurnTile(1, 1);
+  f.Game.TurnTile(1, 1);
   EXPECT_EQ(c.ObjX[0], 0);
   EXPECT_EQ(c.ObjX[1], 0);
 }
@@ -174,9 +175,9 @@ TEST_F(SlideTest, TurnedDecorationStaysInsideItsTile) {
       {2, 9, 61, 2},
   };
   for (const EdgeCase& e : cases) {
-    TCell& c = *f.MasAt(1, 1);
+    TCell& c = *f.Game.MasAt(1, 1);
     c = TCell{3, {1, 0, 0}, {e.x, 0, 0}, {e.y, 0, 0}};
-    f.TurnTile(1, 1);
+    f.Game.TurnTile(1, 1);
     EXPECT_EQ(c.ObjX[0], e.newX) << int(e.x) << "," << int(e.y);
     EXPECT_EQ(c.ObjY[0], e.newY) << int(e.x) << "," << int(e.y);
   }
@@ -185,10 +186,10 @@ TEST_F(SlideTest, TurnedDecorationStaysInsideItsTile) {
 TEST_F(SlideTest, FourTurnsBringADecorationBackAndNeverEmptyItsSlot) {
   for (int x = 2; x <= 61; ++x)
     for (int y = 2; y <= 71; ++y) {
-      TCell& c = *f.MasAt(1, 1);
+      TCell& c = *f.Game.MasAt(1, 1);
       c = TCell{2, {0, 0, 0}, {uint8_t(x), 0, 0}, {uint8_t(y), 0, 0}};
       for (int i = 0; i < 4; ++i) {
-        f.TurnTile(1, 1);
+        f.Game.TurnTile(1, 1);
         ASSERT_GE(c.ObjX[0], 1);
         ASSERT_LE(c.ObjX[0], 69);
         ASSERT_LE(c.ObjY[0], 71);

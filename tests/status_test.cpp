@@ -13,9 +13,9 @@ class StatusTest : public UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     form.Rejim = rjPlay;
-    form.Level = 3;
-    form.Score = 120;
-    form.Fuel = 500;
+    form.Game.Level = 3;
+    form.Game.Score = 120;
+    form.Game.Fuel = 500;
   }
   void Draw() {
     canvas().Brush.Style = TBrushStyle::bsSolid;
@@ -35,7 +35,7 @@ class StatusTest : public UiFixture {
 TEST_F(StatusTest, ScoreIsRedOnlyBelowZero) {
   if (!TextRenders()) GTEST_SKIP() << "no font renderer";
   for (auto [score, red] : {std::pair{-5, true}, {0, false}, {40, false}}) {
-    form.Score = score;
+    form.Game.Score = score;
     Draw();
     EXPECT_EQ(InTextRow(clRed, kScoreX0, kScoreX1) > 0, red) << score;
     EXPECT_EQ(InTextRow(form.TileColorA, kScoreX0, kScoreX1) > 0, !red) << score;
@@ -45,7 +45,7 @@ TEST_F(StatusTest, ScoreIsRedOnlyBelowZero) {
 TEST_F(StatusTest, FuelIsRedBelowOneHundredBeforeRounding) {
   if (!TextRenders()) GTEST_SKIP() << "no font renderer";
   for (auto [fuel, red] : {std::pair{99.6f, true}, {100.0f, false}, {12.0f, true}}) {
-    form.Fuel = fuel;
+    form.Game.Fuel = fuel;
     Draw();
     EXPECT_EQ(InTextRow(clRed, kFuelX0, kFuelX1) > 0, red) << fuel;
     EXPECT_EQ(InTextRow(form.TileColorA, kFuelX0, kFuelX1) > 0, !red) << fuel;
@@ -85,9 +85,9 @@ TEST(StatusRedraw, ShorterFiguresLeaveNothingBehind) {
   form.NewGame(1);
   const int c = form.WinW / 2, h = form.WinH;
   auto show = [&](const Values& v) {
-    form.Level = v.level;
-    form.Score = v.score;
-    form.Fuel = v.fuel;
+    form.Game.Level = v.level;
+    form.Game.Score = v.score;
+    form.Game.Fuel = v.fuel;
     form.DrawInWin(21);
   };
   auto statusLine = [&] {
@@ -113,8 +113,8 @@ TEST_F(StatusTest, FlagIconsCloseUpWhenThereAreMany) {
     int flags, step;
   } cases[] = {{1, 10}, {21, 10}, {22, 9}, {30, 7}};
   for (const Case& k : cases) {
-    form.FlagsLeft[1] = k.flags;
-    form.FlagsLeft[2] = k.flags;
+    form.Game.FlagsLeft[1] = k.flags;
+    form.Game.FlagsLeft[2] = k.flags;
     Draw();
     const auto first = CallsOf(SprFlagIcon1);
     const auto second = CallsOf(SprFlagIcon2);
@@ -130,32 +130,32 @@ TEST_F(StatusTest, FlagIconsCloseUpWhenThereAreMany) {
 
 TEST_F(StatusTest, CarWithAllFlagsIsToldToGoHome) {
   if (!TextRenders()) GTEST_SKIP() << "no font renderer";
-  form.FlagsLeft[1] = 0;
-  form.FlagsLeft[2] = 0;
-  form.Car[1].Heading = 2;  // on the board; the second car is not
+  form.Game.FlagsLeft[1] = 0;
+  form.Game.FlagsLeft[2] = 0;
+  form.Game.Car[1].Heading = 2;  // on the board; the second car is not
   Draw();
   EXPECT_GT(CountColour(clYellow, 290, 578, 500, 598), 0);
   EXPECT_EQ(CountColour(clAqua, 290, 561, 500, 577), 0);
-  form.Car[2].Heading = 0;
+  form.Game.Car[2].Heading = 0;
   Draw();
   EXPECT_GT(CountColour(clAqua, 290, 561, 500, 577), 0);
-  form.FlagsLeft[1] = -1;  // only a count of exactly zero sends the car home
+  form.Game.FlagsLeft[1] = -1;  // only a count of exactly zero sends the car home
   Draw();
   EXPECT_EQ(CountColour(clYellow, 290, 578, 500, 598), 0);
 }
 
 TEST_F(StatusTest, StopSignBlinksOnPositiveMultiplesOfFour) {
-  form.Car[1] = TCar{0, 0, 3, 2, 0, 0, 0, 0, 0};
+  form.Game.Car[1] = TCar{0, 0, 3, 2, 0, 0, 0, 0, 0};
   for (auto [time, shown] : {std::pair{0, false}, {1, false}, {4, true}, {6, false}, {8, true}}) {
-    form.Car[1].StopTime = uint8_t(time);
+    form.Game.Car[1].StopTime = uint8_t(time);
     Draw();
     EXPECT_EQ(Drew(SprStop, 270, 128), shown) << time;
   }
 }
 
 TEST_F(StatusTest, GameOverKeepsTheTextsButNotTheDialButtonsOrFlags) {
-  form.FlagsLeft[1] = 3;
-  form.Car[1].StopTime = 4;
+  form.Game.FlagsLeft[1] = 3;
+  form.Game.Car[1].StopTime = 4;
   form.Rejim = rjGameOver;
   Draw();
   EXPECT_TRUE(CallsOf(SprDial).empty());
@@ -173,11 +173,11 @@ TEST_F(StatusTest, NeedleFollowsTheSpeed) {
     int speed, x, y;  // a pixel on the needle, relative to (C, H)
   } cases[] = {{3, -68, -57}, {1, -64, -51}, {5, -76, -52}};
   for (const Case& k : cases) {
-    form.Speed = k.speed;
+    form.Game.Speed = k.speed;
     Draw();
     EXPECT_EQ(Pixel(400 + k.x, 608 + k.y), Shown(clRed)) << k.speed;
   }
-  form.Speed = 0;
+  form.Game.Speed = 0;
   Draw();
   EXPECT_EQ(CountColour(clRed, 300, 536, 360, 560), 0);
 }

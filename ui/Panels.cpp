@@ -166,7 +166,7 @@ void TForm1::DrawSettingsPanel() {
   ShadowText(c + kSettingsSoundArea.Left, kSettingsSoundTextTop, sound,
              Tick(SoundOn) + t.SoundLine);
   CentredText(295, clSilver, t.SettingsGame);
-  ShadowText(c + rotateLine.Left, rotateLine.Top, clSilver, Tick(RotateOn) + t.RotateLine);
+  ShadowText(c + rotateLine.Left, rotateLine.Top, clSilver, Tick(Game.RotateOn) + t.RotateLine);
   CentredText(340, clGray, t.RotateHint1);
   CentredText(356, clGray, t.RotateHint2);
   // each slider's travel is its area's width; the sound slider is drawn on its area's top
@@ -178,7 +178,7 @@ void TForm1::DrawSettingsPanel() {
 
 void TForm1::DrawCongratsPanel() {
   const int c = WinW / 2;
-  const int k = Car[1].Heading % kHeadings;
+  const int k = Game.Car[1].Heading % kHeadings;
   const int decorLeft = c - kCongratsDecorStep * kCongratsDecorPieces / 2;
   for (int j = 0; j < kCongratsDecorPieces; ++j) {
     DrawSprite(SprFinaleDecor, decorLeft + kCongratsDecorStep * j, 220);
@@ -227,7 +227,7 @@ void TForm1::DrawMessageWindow() {
       line(280, t.GameOver);
       break;
     case rjLevelDone:
-      line(280, std::to_string(Level - 1) + t.LevelPassed);
+      line(280, std::to_string(Game.Level - 1) + t.LevelPassed);
       break;
     case rjScreenTooSmall:
       line(280, t.TooSmall1);

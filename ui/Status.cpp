@@ -33,24 +33,25 @@ void TForm1::DrawStatus() {
   const int h = WinH;
   BlankStatusLine();
   canvas.Font.Size = FontSize - 1;
-  ShadowText(c + kStatusLevelArea.Left, h - 95, TileColorA, t.StatusLevel + std::to_string(Level));
-  ShadowText(c + kStatusScoreArea.Left, h - 95, Score < 0 ? clRed : TileColorA,
-             t.StatusScore + std::to_string(Score));
+  ShadowText(c + kStatusLevelArea.Left, h - 95, TileColorA,
+             t.StatusLevel + std::to_string(Game.Level));
+  ShadowText(c + kStatusScoreArea.Left, h - 95, Game.Score < 0 ? clRed : TileColorA,
+             t.StatusScore + std::to_string(Game.Score));
   // the fuel figure sits on an opaque black ground
   canvas.Brush.Style = TBrushStyle::bsSolid;
   canvas.Brush.Color = clBlack;
-  ShadowText(c + kStatusFuelArea.Left, h - 95, Fuel < 100.0f ? clRed : TileColorA,
-             t.StatusFuel + std::to_string(RoundHalfEven(Fuel)));
+  ShadowText(c + kStatusFuelArea.Left, h - 95, Game.Fuel < 100.0f ? clRed : TileColorA,
+             t.StatusFuel + std::to_string(RoundHalfEven(Game.Fuel)));
   canvas.Brush.Color = GreyColor;
   canvas.FillRect({c - 115, h - 47, c + 112, h - 10});
   // a car at a stop sign blinks the sign over its cell
   for (int n = 1; n <= 2; ++n)
-    if (Car[n].StopTime > 0 && Car[n].StopTime % 4 == 0)
-      DrawSprite(SprStop, CellLeft(Car[n].X) + 30, CellTop(Car[n].Y) + 28);
+    if (Game.Car[n].StopTime > 0 && Game.Car[n].StopTime % 4 == 0)
+      DrawSprite(SprStop, CellLeft(Game.Car[n].X) + 30, CellTop(Game.Car[n].Y) + 28);
   if (Rejim != rjPlay) return;
   DrawSprite(SprDial, c - 91, h - 72);
-  if (Speed >= 1 && Speed <= 5) {
-    const Needle& nd = kNeedles[Speed];
+  if (Game.Speed >= 1 && Game.Speed <= 5) {
+    const Needle& nd = kNeedles[Game.Speed];
     canvas.Pen.Color = clRed;
     canvas.MoveTo(c + nd.from.X, h + nd.from.Y);
     canvas.LineTo(c + nd.to.X, h + nd.to.Y);
@@ -58,8 +59,8 @@ void TForm1::DrawStatus() {
   DrawMenu(miSlower);
   DrawMenu(miFaster);
   canvas.Font.Size = FontSize - 1;
-  DrawFlagsLeft(FlagsLeft[1], SprFlagIcon1, h - 28, h - 30, Car[1], clYellow);
-  DrawFlagsLeft(FlagsLeft[2], SprFlagIcon2, h - 46, h - 47, Car[2], clAqua);
+  DrawFlagsLeft(Game.FlagsLeft[1], SprFlagIcon1, h - 28, h - 30, Game.Car[1], clYellow);
+  DrawFlagsLeft(Game.FlagsLeft[2], SprFlagIcon2, h - 46, h - 47, Game.Car[2], clAqua);
 }
 
 // The display face under all three texts, up to and with the right end cap, so that a shorter

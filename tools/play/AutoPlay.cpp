@@ -22,17 +22,17 @@ void ClickMenu(TForm1& f, HeadlessInput& input, int item) {
 }
 
 bool AtHome(const TForm1& f, const TCar& c) {
-  return c.X == 0 && c.Y == f.Rows && c.Step == 24 && c.Heading == 8;
+  return c.X == 0 && c.Y == f.Game.Rows && c.Step == 24 && c.Heading == 8;
 }
 
 // What ended a lost level.
 std::string LossReason(const TForm1& f, const AutoPlayer& player) {
-  if (!(f.Fuel > 0)) return "fuel ran out";
-  const TCar &a = f.Car[1], &b = f.Car[2];
+  if (!(f.Game.Fuel > 0)) return "fuel ran out";
+  const TCar &a = f.Game.Car[1], &b = f.Game.Car[2];
   const bool bothOn = a.Heading < kOffBoard && b.Heading < kOffBoard;
   if (bothOn && a.X == b.X && a.Y == b.Y) return "the cars met";
   for (int n = 1; n <= 2; ++n)
-    if (f.Car[n].Heading < kOffBoard && AtHome(f, f.Car[n]) && f.FlagsLeft[n] > 0)
+    if (f.Game.Car[n].Heading < kOffBoard && AtHome(f, f.Game.Car[n]) && f.Game.FlagsLeft[n] > 0)
       return "home with flags left";
   for (int n = 1; n <= 2; ++n)
     if (player.noWay[n]) return "no tile could be brought in time";
@@ -52,8 +52,8 @@ LevelRun PlayLevel(int level, uint64_t seed, int speed, int maxTicks) {
   HeadlessInput input(plat, f);
   input.Deliver(InputEvent::KeyDown(VK_ESCAPE), false);
   if (level > 1) f.NewGame(level);
-  while (f.Speed < speed && f.MenuState[miSlower] >= msNormal) ClickMenu(f, input, miSlower);
-  while (f.Speed > speed && f.MenuState[miFaster] >= msNormal) ClickMenu(f, input, miFaster);
+  while (f.Game.Speed < speed && f.MenuState[miSlower] >= msNormal) ClickMenu(f, input, miSlower);
+  while (f.Game.Speed > speed && f.MenuState[miFaster] >= msNormal) ClickMenu(f, input, miFaster);
   AutoPlayer player(f, input);
   LevelRun run;
   for (; run.ticks < maxTicks && f.Rejim == rjPlay; ++run.ticks) {

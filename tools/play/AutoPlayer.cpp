@@ -43,18 +43,18 @@ struct Board {
 
   static Board Of(const TForm1& f, int car) {
     Board b;
-    b.cols = f.Cols;
-    b.rows = f.Rows;
+    b.cols = f.Game.Cols;
+    b.rows = f.Game.Rows;
     const int ownFlag = car == 1 ? okFlag1 : okFlag2;
-    for (int x = 0; x <= f.Cols + 1; ++x)
-      for (int y = 1; y <= f.Rows; ++y) {
-        const TCell& c = *f.MasAt(x, y);
+    for (int x = 0; x <= f.Game.Cols + 1; ++x)
+      for (int y = 1; y <= f.Game.Rows; ++y) {
+        const TCell& c = *f.Game.MasAt(x, y);
         b.kind[x][y] = c.Kind;
         b.flag[x][y] = c.ObjX[2] != 0 && c.ObjKind[2] == ownFlag;
         b.oil[x][y] = c.ObjX[2] != 0 && c.ObjKind[2] == okOil;
       }
-    b.hole = {f.HoleNewX, f.HoleNewY};
-    b.flagsLeft = f.FlagsLeft[car];
+    b.hole = {f.Game.HoleNewX, f.Game.HoleNewY};
+    b.flagsLeft = f.Game.FlagsLeft[car];
     return b;
   }
   bool OnBoard(Pos p) const { return p.x >= 1 && p.x <= cols && p.y >= 1 && p.y <= rows; }
@@ -212,7 +212,7 @@ bool OnBoard(const TCar& c) { return c.Heading < kOffBoard; }
 
 // Ticks until the car reaches the end of its tile.
 int TicksLeft(const TForm1& f, const TCar& c) {
-  return (39 - c.Step + c.StopTime + c.SpinTime) * f.Speed;
+  return (39 - c.Step + c.StopTime + c.SpinTime) * f.Game.Speed;
 }
 
 }  // namespace
@@ -228,7 +228,7 @@ void AutoPlayer::Reset() {
 void AutoPlayer::BeforeTick() {
   if (f_.Rejim != rjPlay) return;
   for (int n = 1; n <= 2; ++n) {
-    const TCar& c = f_.Car[n];
+    const TCar& c = f_.Game.Car[n];
     const std::array<int, 3> cell = {c.X, c.Y, OnBoard(c) ? c.InDir : -1};
     if (cell == lastCell_[n]) continue;
     lastCell_[n] = cell;
@@ -238,30 +238,31 @@ void AutoPlayer::BeforeTick() {
     // The car that needs its tile soonest is planned for first, on the board as it is now.
     int car = 0;
     for (int n = 1; n <= 2; ++n)
-      if (pending_[n] && (car == 0 || TicksLeft(f_, f_.Car[n]) < TicksLeft(f_, f_.Car[car])))
+      if (pending_[n] &&
+          (car == 0 || TicksLeft(f_, f_.Game.Car[n]) < TicksLeft(f_, f_.Game.Car[car])))
         car = n;
     if (car != 0) {
       pending_[car] = false;
       Plan(car);
     }
   }
-  if (!keys_.empty() && !f_.SlideRunning()) Press();
+  if (!keys_.empty() && !f_.Game.SlideRunning()) Press();
 }
 
 void AutoPlayer::Press() {
   const int key = keys_.front();
   keys_.pop_front();
-  const Pos before{f_.HoleNewX, f_.HoleNewY};
+  const Pos before{f_.Game.HoleNewX, f_.Game.HoleNewY};
   input_.Deliver(InputEvent::KeyDown(key), false);
   ++keysPressed;
-  if (Pos{f_.HoleNewX, f_.HoleNewY} == before) stuck = true;
+  if (Pos{f_.Game.HoleNewX, f_.Game.HoleNewY} == before) stuck = true;
 }
 
 // Chooses the tile for the cell car `n` drives into next: the best option after which the car
 // still has a way on.
 void AutoPlayer::Plan(int n) {
-  const TCar& c = f_.Car[n];
-  const TCar& other = f_.Car[3 - n];
+  const TCar& c = f_.Game.Car[n];
+  const TCar& other = f_.Game.Car[3 - n];
   const Board b = Board::Of(f_, n);
   const Pos car{c.X, c.Y};
   const Pos next = Step(car, c.OutDir);

@@ -30,35 +30,36 @@ bool KnownMode(TRejim r) {
 }
 
 std::string BoardRule(const TForm1& f) {
-  if (f.Cols < 1 || f.Cols > 11 || f.Rows < 1 || f.Rows > 8) return "board size";
+  if (f.Game.Cols < 1 || f.Game.Cols > 11 || f.Game.Rows < 1 || f.Game.Rows > 8)
+    return "board size";
   int holes = 0;
-  for (int x = 0; x <= f.Cols + 1; ++x)
-    for (int y = 1; y <= f.Rows; ++y) {
-      const TCell& c = *f.MasAt(x, y);
+  for (int x = 0; x <= f.Game.Cols + 1; ++x)
+    for (int y = 1; y <= f.Game.Rows; ++y) {
+      const TCell& c = *f.Game.MasAt(x, y);
       if (c.Kind > 10) return "tile kind";
-      const bool roadColumn = x == 0 || x == f.Cols + 1;
+      const bool roadColumn = x == 0 || x == f.Game.Cols + 1;
       if (roadColumn && c.Kind == 0) return "an empty place in a road column";
       if (!roadColumn && c.Kind == 0) ++holes;
     }
   if (holes != 1) return "exactly one empty place (" + std::to_string(holes) + ")";
-  const TCell* hole = f.MasAt(f.HoleNewX, f.HoleNewY);
-  if (!hole || f.HoleNewX < 1 || f.HoleNewX > f.Cols || hole->Kind != 0)
+  const TCell* hole = f.Game.MasAt(f.Game.HoleNewX, f.Game.HoleNewY);
+  if (!hole || f.Game.HoleNewX < 1 || f.Game.HoleNewX > f.Game.Cols || hole->Kind != 0)
     return "the empty place is not where the game thinks";
-  if (f.SlideDX != 0 && f.SlideDY != 0) return "two slides at once";
-  if (f.SlideDX % 20 != 0 || f.SlideDY % 20 != 0 || f.SlideDX < -60 || f.SlideDX > 60 ||
-      f.SlideDY < -60 || f.SlideDY > 60)
+  if (f.Game.SlideDX != 0 && f.Game.SlideDY != 0) return "two slides at once";
+  if (f.Game.SlideDX % 20 != 0 || f.Game.SlideDY % 20 != 0 || f.Game.SlideDX < -60 ||
+      f.Game.SlideDX > 60 || f.Game.SlideDY < -60 || f.Game.SlideDY > 60)
     return "slide offset";
   return {};
 }
 
 std::string CarRule(const TForm1& f) {
   for (int n = 1; n <= 2; ++n) {
-    const TCar& c = f.Car[n];
+    const TCar& c = f.Game.Car[n];
     if (c.Heading == 16) continue;  // not started yet, or parked at home
     if (c.Heading > 16) return "car heading";
     // A car that drove off the bottom stays below the board for the game-over picture.
-    const int lowest = f.Rejim == rjPlay ? f.Rows : f.Rows + 1;
-    if (c.X > f.Cols + 1 || c.Y < 1 || c.Y > lowest)
+    const int lowest = f.Rejim == rjPlay ? f.Game.Rows : f.Game.Rows + 1;
+    if (c.X > f.Game.Cols + 1 || c.Y < 1 || c.Y > lowest)
       return "car " + std::to_string(n) + " off the board";
     if (c.Step > 40 || c.InDir > 3 || c.OutDir > 3) return "car fields";
   }
@@ -66,17 +67,17 @@ std::string CarRule(const TForm1& f) {
 }
 
 std::string ScoreRule(const TForm1& f) {
-  if (f.Rejim == rjPlay && !(f.Fuel >= 0)) return "fuel below zero in play";
+  if (f.Rejim == rjPlay && !(f.Game.Fuel >= 0)) return "fuel below zero in play";
   for (int n = 1; n <= 2; ++n) {
     int flags = 0;
-    for (int x = 1; x <= f.Cols + 1; ++x)
-      for (int y = 1; y <= f.Rows; ++y) {
-        const TCell& c = *f.MasAt(x, y);
+    for (int x = 1; x <= f.Game.Cols + 1; ++x)
+      for (int y = 1; y <= f.Game.Rows; ++y) {
+        const TCell& c = *f.Game.MasAt(x, y);
         flags += c.ObjX[2] != 0 && c.ObjKind[2] == (n == 1 ? okFlag1 : okFlag2);
       }
-    if (f.FlagsLeft[n] != flags) return "flags left " + std::to_string(n);
+    if (f.Game.FlagsLeft[n] != flags) return "flags left " + std::to_string(n);
   }
-  if (f.Speed < 1 || f.Speed > 5) return "speed";
+  if (f.Game.Speed < 1 || f.Game.Speed > 5) return "speed";
   return {};
 }
 
@@ -113,7 +114,7 @@ std::string MenuRule(const TForm1& f) {
     }
     if (f.Rejim == rjPlay && i == miSave) {
       // The next game step takes Save away once car 1 has driven off its start road.
-      const TCar& c = f.Car[1];
+      const TCar& c = f.Game.Car[1];
       if (on && c.X != 0 && !(c.X == 1 && c.Step == 0)) return "save enabled after the start";
       continue;
     }
@@ -124,10 +125,10 @@ std::string MenuRule(const TForm1& f) {
 
 // The window as SetNewSize sizes it: the board's size, or cut to the screen.
 std::string WindowRule(const TForm1& f, WindowSeen w) {
-  const bool wideCut = f.WinW == w.screenWidth && f.Cols == (f.WinW - 160) / 80;
-  if (f.WinW != TForm1::WindowWidthFor(f.Cols) && !wideCut) return "window width";
-  const bool highCut = f.WinH == w.screenHeight + 10 && f.Rows == (f.WinH - 130) / 80;
-  if (f.WinH != TForm1::WindowHeightFor(f.Rows) && !highCut) return "window height";
+  const bool wideCut = f.WinW == w.screenWidth && f.Game.Cols == (f.WinW - 160) / 80;
+  if (f.WinW != TForm1::WindowWidthFor(f.Game.Cols) && !wideCut) return "window width";
+  const bool highCut = f.WinH == w.screenHeight + 10 && f.Game.Rows == (f.WinH - 130) / 80;
+  if (f.WinH != TForm1::WindowHeightFor(f.Game.Rows) && !highCut) return "window height";
   if (w.width != f.WinW || w.height != f.WinH) return "the platform's window is another size";
   return {};
 }

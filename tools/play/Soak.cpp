@@ -67,7 +67,7 @@ class Soaker {
     if (++result.breaks == 1) result.firstBreak = broken;
     if (result.breaks <= 20)
       log_ << "soak: tick " << result.ticks << ", after " << after << ", mode " << form_->Rejim
-           << ", level " << form_->Level << ": " << broken << std::endl;
+           << ", level " << form_->Game.Level << ": " << broken << std::endl;
   }
 
   void Deliver(const InputEvent& e, const char* what) {
@@ -98,8 +98,8 @@ class Soaker {
 
   void Tick() {
     TForm1& f = *form_;
-    if (f.Level != level_ && f.Rejim == rjPlay) {
-      level_ = f.Level;
+    if (f.Game.Level != level_ && f.Rejim == rjPlay) {
+      level_ = f.Game.Level;
       result.levels.insert(level_);
       player_->Reset();
     }
@@ -192,7 +192,8 @@ class Soaker {
         }
         return AimAtMenu(miSettings);
       case 5:  // a turn of some tile
-        return ClickAt(81 + Roll(f.Cols * 80), 21 + Roll(f.Rows * 80), MouseButton::Right);
+        return ClickAt(81 + Roll(f.Game.Cols * 80), 21 + Roll(f.Game.Rows * 80),
+                       MouseButton::Right);
       case 6:
       case 7:  // key mashing
         return Deliver(

@@ -14,7 +14,7 @@ void WriteMode(JsonWriter& j, const TForm1& f) {
 void WriteCars(JsonWriter& j, const TForm1& f) {
   j.BeginArray("cars");
   for (int n = 1; n <= 2; ++n) {
-    const TCar& c = f.Car[n];
+    const TCar& c = f.Game.Car[n];
     j.BeginObject()
         .Value("step", c.Step)
         .Value("heading", c.Heading)
@@ -34,10 +34,10 @@ void WriteCars(JsonWriter& j, const TForm1& f) {
 // as [kind, x, y].
 void WriteBoard(JsonWriter& j, const TForm1& f) {
   j.BeginArray("board");
-  for (int y = 1; y <= f.Rows; ++y) {
+  for (int y = 1; y <= f.Game.Rows; ++y) {
     j.BeginArray();
-    for (int x = 0; x <= f.Cols + 1; ++x) {
-      const TCell* c = f.MasAt(x, y);
+    for (int x = 0; x <= f.Game.Cols + 1; ++x) {
+      const TCell* c = f.Game.MasAt(x, y);
       if (!c) continue;
       j.BeginObject().Value("kind", c->Kind).BeginArray("slots");
       for (int s = 0; s < 3; ++s)
@@ -109,27 +109,27 @@ void WriteMessages(JsonWriter& j, const Sim& sim) {
 
 void WriteGame(JsonWriter& j, const TForm1& f) {
   WriteMode(j, f);
-  j.Value("level", f.Level)
-      .Value("cols", f.Cols)
-      .Value("rows", f.Rows)
-      .Value("score", f.Score)
-      .Value("scoreDelta", f.ScoreDelta)
-      .Value("fuel", f.Fuel)
-      .Value("speed", f.Speed)
+  j.Value("level", f.Game.Level)
+      .Value("cols", f.Game.Cols)
+      .Value("rows", f.Game.Rows)
+      .Value("score", f.Game.Score)
+      .Value("scoreDelta", f.Game.ScoreDelta)
+      .Value("fuel", f.Game.Fuel)
+      .Value("speed", f.Game.Speed)
       .Value("fontSize", f.FontSize)
       .Value("musicOn", f.MusicOn)
       .Value("soundOn", f.SoundOn)
-      .Value("rotateOn", f.RotateOn)
-      .Value("car2Delay", f.Car2Delay)
+      .Value("rotateOn", f.Game.RotateOn)
+      .Value("car2Delay", f.Game.Car2Delay)
       .Value("playerName", Cp1251ToUtf8(f.PlayerName));
   j.BeginObject("hole")
-      .Value("x", f.HoleX)
-      .Value("y", f.HoleY)
-      .Value("newX", f.HoleNewX)
-      .Value("newY", f.HoleNewY)
+      .Value("x", f.Game.HoleX)
+      .Value("y", f.Game.HoleY)
+      .Value("newX", f.Game.HoleNewX)
+      .Value("newY", f.Game.HoleNewY)
       .EndObject();
-  j.BeginObject("slide").Value("dx", f.SlideDX).Value("dy", f.SlideDY).EndObject();
-  j.BeginArray("flagsLeft").Item(f.FlagsLeft[1]).Item(f.FlagsLeft[2]).EndArray();
+  j.BeginObject("slide").Value("dx", f.Game.SlideDX).Value("dy", f.Game.SlideDY).EndObject();
+  j.BeginArray("flagsLeft").Item(f.Game.FlagsLeft[1]).Item(f.Game.FlagsLeft[2]).EndArray();
   WriteCars(j, f);
   WriteBoard(j, f);
   WriteMenu(j, f);
