@@ -11,9 +11,9 @@ namespace vortago {
 
 struct TGameState {
   // level and board
-  int32_t Level = 1;  // the level 1..20; NewGame, LoadGame, and one up as a level is passed
-  int32_t Cols = 8;   // board columns 1..11, from the level table; SetNewSize cuts it to the screen
-  int32_t Rows = 6;   // board rows 1..8, from the level table; SetNewSize cuts it to the screen
+  int32_t Level = 1;   // the level 1..20; NewGame, LoadGame, and one up as a level is passed
+  int32_t Cols = 8;    // board columns 1..11, from the level table; FitBoard cuts it to the screen
+  int32_t Rows = 6;    // board rows 1..8, from the level table; FitBoard cuts it to the screen
   TCell Mas[13][8]{};  // Mas[x][y - 1]: 13 columns of 8 cells, column after column; CreateMas,
                        // the slides and turns, LoadGame
   int32_t HoleX = 1, HoleY = 1;  // the empty place, column and row from 1; moves when a slide ends
