@@ -15,17 +15,23 @@ constexpr size_t kMaxSaveFile = 16 << 20;
 
 }  // namespace
 
-Recording RecordingHead(Platform& plat, uint64_t seed, const std::string& programPath,
-                        const std::string& savePath) {
+Recording RecordingHead(Platform& plat, uint64_t seed, const TForm1& form) {
   Recording r;
   r.seed = seed;
   r.screenWidth = plat.ScreenWidth();
   r.screenHeight = plat.ScreenHeight();
-  r.hasSettings = plat.ReadSetting(kSettingsKey, kSettingsSubkey, kSettingsValue, r.settings);
+  for (const char* name : kRecordedSettings) {
+    std::string value;
+    if (plat.ReadSetting(kSettingsKey, kSettingsSubkey, name, value))
+      r.settings.push_back({name, value});
+  }
   FileFailure failure;
-  r.hasSaveFile = plat.ReadFile(savePath, kMaxSaveFile, r.saveFile, failure) == FileStatus::Ok;
-  if (plat.Audio().MidiOutDevices() > 0)
-    r.musicFiles = int(plat.ListFiles(TForm1::PATH(programPath), ".mid").size());
+  r.hasSaveFile = plat.ReadFile(form.SavePath("kelvo.sav"), kMaxSaveFile, r.saveFile, failure) ==
+                  FileStatus::Ok;
+  r.hasMidi = plat.Audio().MidiOutDevices() > 0;
+  const std::vector<std::string> dirs =
+      form.MusicDirs.empty() ? std::vector{TForm1::PATH(form.ProgramPath)} : form.MusicDirs;
+  for (const std::string& dir : dirs) r.music.push_back({dir, plat.ListFiles(dir, ".mid")});
   return r;
 }
 

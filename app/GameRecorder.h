@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "app/Recording.h"
 #include "platform/Platform.h"
@@ -13,10 +12,10 @@ namespace vortago {
 
 class TForm1;
 
-// What a game starts from, read before its FormCreate: the seed it will get from `plat` (pin it
-// with a ReplayPlatform), the screen, the stored options, the save file and the music.
-Recording RecordingHead(Platform& plat, uint64_t seed, const std::string& programPath,
-                        const std::string& savePath);
+// What the game `form` starts from, read before its FormCreate: the seed it will get from `plat`
+// (pin it with a ReplayPlatform), the screen, the stored options, its save file and the number
+// of pieces of music it will choose from.
+Recording RecordingHead(Platform& plat, uint64_t seed, const TForm1& form);
 
 class GameRecorder : public PlatformEvents {
  public:

@@ -10,7 +10,9 @@ std::string ReplayResult::Summary() const {
                   " hashes checked, ";
   if (!matched)
     return s + "first difference at tick " + std::to_string(firstMismatch) +
-           " (the last agreeing hash was at tick " + std::to_string(lastMatch) + ")";
+           (lastMatch > 0
+                ? " (the last agreeing hash was at tick " + std::to_string(lastMatch) + ")"
+                : " (no hash agreed before it)");
   return s + (finished ? "the same game to the end" : "the same game so far");
 }
 

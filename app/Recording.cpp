@@ -4,9 +4,10 @@
 //   vortago-recording 1
 //   seed 1734512345
 //   screen 1024 768
-//   settings 7b566f...|-
+//   setting 4b657920666c616773 7b566f...      (value name, value)
 //   savefile 0d0a...|-
-//   music 0
+//   midi 1
+//   music 2f7573722f... 70696563653.. ...   (folder, then its files)
 //   0 key 27 0
 //   57 pointer 412 560
 //   100 hash 9f0c12aa
@@ -18,9 +19,12 @@
 #include <istream>
 #include <sstream>
 
+#include "app/SettingsNames.h"
 #include "app/Unit1.h"
 
 namespace vortago {
+
+const char* const kRecordedSettings[3] = {kSettingsValue, kWaveVolumeValue, kMidiVolumeValue};
 
 namespace {
 
@@ -69,12 +73,27 @@ bool ParseOptional(std::istream& in, bool& has, std::string& value) {
   return !has || Unhex(word, value);
 }
 
+// Hex words to the end of the line: at least `least` of them.
+bool ParseHexWords(std::istream& in, std::vector<std::string>& out, size_t least) {
+  for (std::string word, bytes; in >> word; out.push_back(bytes))
+    if (!Unhex(word, bytes)) return false;
+  return out.size() >= least;
+}
+
 bool ParseHead(const std::string& name, std::istream& in, Recording& r) {
   if (name == "seed") return bool(in >> r.seed);
   if (name == "screen") return (in >> r.screenWidth >> r.screenHeight) && r.screenWidth > 0;
-  if (name == "settings") return ParseOptional(in, r.hasSettings, r.settings);
   if (name == "savefile") return ParseOptional(in, r.hasSaveFile, r.saveFile);
-  if (name == "music") return (in >> r.musicFiles) && r.musicFiles >= 0;
+  if (name == "midi") return bool(in >> r.hasMidi);
+  std::vector<std::string> words;
+  if (name == "setting" && ParseHexWords(in, words, 2) && words.size() == 2) {
+    r.settings.push_back({words[0], words[1]});
+    return true;
+  }
+  if (name == "music" && ParseHexWords(in, words, 1)) {
+    r.music.push_back({words[0], {words.begin() + 1, words.end()}});
+    return true;
+  }
   return false;
 }
 
@@ -148,9 +167,16 @@ bool RecordingWriter::Open(const std::string& path, const Recording& head) {
   out_.open(path, std::ios::binary | std::ios::trunc);
   if (!out_) return false;
   out_ << kMagic << "\nseed " << head.seed << "\nscreen " << head.screenWidth << ' '
-       << head.screenHeight << "\nsettings " << (head.hasSettings ? Hex(head.settings) : "-")
-       << "\nsavefile " << (head.hasSaveFile ? Hex(head.saveFile) : "-") << "\nmusic "
-       << head.musicFiles << '\n';
+       << head.screenHeight << '\n';
+  for (const auto& [name, value] : head.settings)
+    out_ << "setting " << Hex(name) << ' ' << Hex(value) << '\n';
+  out_ << "savefile " << (head.hasSaveFile ? Hex(head.saveFile) : "-") << "\nmidi " << head.hasMidi
+       << '\n';
+  for (const Recording::MusicFolder& m : head.music) {
+    out_ << "music " << Hex(m.dir);
+    for (const std::string& f : m.files) out_ << ' ' << Hex(f);
+    out_ << '\n';
+  }
   out_.flush();
   return bool(out_);
 }

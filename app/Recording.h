@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/InputEvent.h"
@@ -21,11 +22,23 @@ struct Recording {
 
   uint64_t seed = 0;
   int screenWidth = 1024, screenHeight = 768;
-  bool hasSettings = false;
-  std::string settings;  // the stored options value
+  // The stored settings the game found, by value name (the options, the volumes).
+  std::vector<std::pair<std::string, std::string>> settings;
   bool hasSaveFile = false;
   std::string saveFile;  // kelvo.sav as the game found it
-  int musicFiles = 0;    // pieces of music the game chose from (0: none, or no MIDI device)
+  bool hasMidi = false;  // a MIDI device to play music on
+  // The music folders in the order the game lists them, each with its *.mid files.
+  struct MusicFolder {
+    std::string dir;
+    std::vector<std::string> files;
+  };
+  std::vector<MusicFolder> music;
+  // The folders alone: a replay lists the music from the same folders, in the same order.
+  std::vector<std::string> MusicDirs() const {
+    std::vector<std::string> dirs;
+    for (const MusicFolder& m : music) dirs.push_back(m.dir);
+    return dirs;
+  }
 
   struct Timed {
     uint64_t tick;  // ticks run before the event
@@ -41,6 +54,9 @@ struct Recording {
   uint64_t ticks = 0;  // ticks in all
   uint32_t endHash = 0;
 };
+
+// The settings a recording keeps: every value the game reads from the settings store.
+extern const char* const kRecordedSettings[3];
 
 // The short hash a recording keeps: the game's state with its mode.
 uint32_t RecordedHash(const TForm1& f);

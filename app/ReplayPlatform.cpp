@@ -13,10 +13,9 @@ ReplayPlatform::ReplayPlatform(Platform& real, const Recording& r)
       replay_(true),
       screenW_(r.screenWidth),
       screenH_(r.screenHeight),
-      hasSettings_(r.hasSettings),
       settings_(r.settings),
-      musicFiles_(r.musicFiles),
-      audio_(real.Audio(), r.musicFiles > 0) {}
+      music_(r.music),
+      audio_(real.Audio(), r.hasMidi) {}
 
 void ReplayPlatform::SetPointer(const InputEvent& pointer) { pointer_ = pointer; }
 void ReplayPlatform::EndMusic() { audio_.End(); }
@@ -62,12 +61,12 @@ void ReplayPlatform::SetTimerEnabled(bool on) { real_.SetTimerEnabled(on); }
 uint64_t ReplayPlatform::ClockSeed() { return seed_; }
 AudioSystem& ReplayPlatform::Audio() { return replay_ ? audio_ : real_.Audio(); }
 
-// The game only ever lists the music; a replay has as many pieces as the recorded game had.
+// The game only ever lists the music; a replay finds the pieces the recorded game found.
 std::vector<std::string> ReplayPlatform::ListFiles(const std::string& dir, const std::string& ext) {
   if (!replay_) return real_.ListFiles(dir, ext);
-  std::vector<std::string> names;
-  for (int i = 1; i <= musicFiles_; ++i) names.push_back("piece" + std::to_string(i) + ext);
-  return names;
+  for (const Recording::MusicFolder& m : music_)
+    if (m.dir == dir) return m.files;
+  return {};
 }
 
 FileStatus ReplayPlatform::ReadFile(const std::string& path, size_t maxBytes, std::string& data,
@@ -86,9 +85,12 @@ bool ReplayPlatform::CreateNewFile(const std::string& path, const std::string& d
 bool ReplayPlatform::ReadSetting(const std::string& key, const std::string& subkey,
                                  const std::string& name, std::string& value) {
   if (!replay_) return real_.ReadSetting(key, subkey, name, value);
-  if (!hasSettings_) return false;
-  value = settings_;
-  return true;
+  for (const auto& [stored, v] : settings_)
+    if (stored == name) {
+      value = v;
+      return true;
+    }
+  return false;
 }
 
 void ReplayPlatform::WriteSetting(const std::string& key, const std::string& subkey,

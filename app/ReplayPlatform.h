@@ -1,7 +1,8 @@
 // The system as a recorded game saw it: a platform that passes everything to the real one, except
 // what a recording fixes. The seed is always pinned (a recorded game must know it); a replay also
-// fixes the screen, the stored options (never written back), the pointer, and the music, which
-// then plays silently and ends where the recording says.
+// fixes the screen, the stored settings (never written back), the pointer, and the music: the
+// recorded folders list the recorded pieces (read from where they were), which play silently and
+// end where the recording says.
 #pragma once
 
 #include <cstdint>
@@ -92,9 +93,8 @@ class ReplayPlatform : public Platform {
   uint64_t seed_;
   bool replay_ = false;
   int screenW_ = 0, screenH_ = 0;
-  bool hasSettings_ = false;
-  std::string settings_;
-  int musicFiles_ = 0;
+  std::vector<std::pair<std::string, std::string>> settings_;
+  std::vector<Recording::MusicFolder> music_;
   InputEvent pointer_ = InputEvent::PointerAt(-1000, -1000);
   ReplayAudio audio_;
   bool closing_ = false;

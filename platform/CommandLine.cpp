@@ -31,8 +31,31 @@ bool SetDataDir(LaunchOptions& o, const std::string& dir, std::string& error) {
   return true;
 }
 
+// --record and --replay take a file; one game cannot be both recorded and replayed.
+bool SetRecordFile(LaunchOptions& o, const std::string& file, std::string& error) {
+  if (file.empty() || !o.replayFile.empty()) {
+    error = file.empty() ? "--record needs a file" : "--record and --replay exclude each other";
+    return false;
+  }
+  o.recordFile = file;
+  return true;
+}
+
+bool SetReplayFile(LaunchOptions& o, const std::string& file, std::string& error) {
+  if (file.empty() || !o.recordFile.empty()) {
+    error = file.empty() ? "--replay needs a file" : "--record and --replay exclude each other";
+    return false;
+  }
+  o.replayFile = file;
+  return true;
+}
+
 constexpr std::array kOptions{
     OptionSpec{"--data", 0, "DIR", "read kelvo.pal and kelvo.spr from DIR first", SetDataDir},
+    OptionSpec{"--record", 0, "FILE", "write every input of the game into FILE, to replay it",
+               SetRecordFile},
+    OptionSpec{"--replay", 0, "FILE", "play the game recorded in FILE back in the window",
+               SetReplayFile},
     OptionSpec{"--help", 'h', nullptr, "show this help and exit", SetHelp},
     OptionSpec{"--version", 0, nullptr, "show the version and exit", SetVersion},
 };

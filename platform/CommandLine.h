@@ -9,9 +9,11 @@ namespace vortago {
 
 // What the command line asked for. Each option of the table stores into its own field here.
 struct LaunchOptions {
-  bool help = false;     // --help: print the usage and exit
-  bool version = false;  // --version: print the version and exit
-  std::string dataDir;   // --data DIR: the folder of kelvo.pal and kelvo.spr, searched first
+  bool help = false;       // --help: print the usage and exit
+  bool version = false;    // --version: print the version and exit
+  std::string dataDir;     // --data DIR: the folder of kelvo.pal and kelvo.spr, searched first
+  std::string recordFile;  // --record FILE: write the game played into FILE
+  std::string replayFile;  // --replay FILE: play the game recorded in FILE back
 };
 
 // One option of the table. `apply` stores the option into the options; for an option with an

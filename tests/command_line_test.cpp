@@ -42,6 +42,8 @@ TEST(CommandLine, OptionsInEverySpelling) {
   ASSERT_TRUE(both.ok);
   EXPECT_EQ(both.options.dataDir, "--help");
   EXPECT_FALSE(both.options.help);
+  EXPECT_EQ(Parse({"--record", "game.rec"}).options.recordFile, "game.rec");
+  EXPECT_EQ(Parse({"--replay=game.rec"}).options.replayFile, "game.rec");
 }
 
 TEST(CommandLine, MistakesAreRefusedWithAReason) {
@@ -62,6 +64,10 @@ TEST(CommandLine, MistakesAreRefusedWithAReason) {
       {{"--data", ""}, "--data needs a folder"},
       {{"--help=yes"}, "--help takes no argument"},
       {{"--version", "--nope"}, "unknown option --nope"},
+      {{"--record"}, "--record needs FILE"},
+      {{"--record="}, "--record needs a file"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay exclude each other"},
+      {{"--replay", "b", "--record", "a"}, "--record and --replay exclude each other"},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);

@@ -58,8 +58,7 @@ struct RecordedGame {
     CopyDataFiles(dir.path);
     WriteSaveFile();
     form = std::make_unique<TForm1>(pinned, dir.str() + "vortago", dir.str());
-    EXPECT_TRUE(writer.Open(
-        file, RecordingHead(pinned, 4242, dir.str() + "vortago", dir.str() + "kelvo.sav")));
+    EXPECT_TRUE(writer.Open(file, RecordingHead(pinned, 4242, *form)));
     form->FormCreate();
     rec = std::make_unique<GameRecorder>(*form, pinned, writer);
   }

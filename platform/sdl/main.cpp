@@ -1,13 +1,19 @@
 // The program entry: the command line, one running copy, the data, save and music folders, then
 // the main window's message loop.
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/GameRecorder.h"
+#include "app/GameReplayer.h"
+#include "app/Recording.h"
+#include "app/ReplayPlatform.h"
 #include "app/Unit1.h"
 #include "platform/CommandLine.h"
 #include "platform/GamePlaces.h"
@@ -70,7 +76,58 @@ bool FindPlaces(const vortago::LaunchOptions& options, const std::string& progra
   return true;
 }
 
-int RunGame(const std::string& programPath, const Places& places, vortago::WakeChannel& bell) {
+// The game, its input written into `file` as it is played.
+int RecordGame(vortago::Platform& platform, const std::string& programPath, const Places& places,
+               const std::string& file) {
+  vortago::ReplayPlatform pinned(platform, platform.ClockSeed());
+  vortago::TForm1 form(pinned, programPath, places.dataDir);
+  form.SaveDir = places.saveDir;
+  form.MusicDirs = places.musicDirs;
+  vortago::RecordingWriter writer;
+  if (!writer.Open(file, vortago::RecordingHead(pinned, pinned.ClockSeed(), form))) {
+    std::fprintf(stderr, "vortago: cannot write %s\n", file.c_str());
+    return kExitFailure;
+  }
+  form.FormCreate();
+  vortago::GameRecorder recorder(form, pinned, writer);
+  pinned.Run(recorder);
+  return 0;
+}
+
+// The game recorded in `file`, played back in the window from the recording's save file (in a
+// folder of its own, so the player's saves stay as they are); 0 when it was the same game.
+int ReplayGame(vortago::Platform& platform, const std::string& programPath, const Places& places,
+               const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  vortago::Recording rec;
+  std::string error;
+  if (!in || !vortago::ReadRecording(in, rec, error)) {
+    std::fprintf(stderr, "vortago: %s: %s\n", file.c_str(), in ? error.c_str() : "cannot be read");
+    return kExitFailure;
+  }
+  std::string folder = (std::filesystem::temp_directory_path() / "vortago-replay-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    std::fprintf(stderr, "vortago: no folder for the replay's saves\n");
+    return kExitFailure;
+  }
+  folder += "/";
+  if (rec.hasSaveFile) std::ofstream(folder + "kelvo.sav", std::ios::binary) << rec.saveFile;
+  vortago::ReplayPlatform replay(platform, rec);
+  vortago::TForm1 form(replay, programPath, places.dataDir);
+  form.SaveDir = folder;
+  form.MusicDirs = rec.MusicDirs();
+  form.FormCreate();
+  vortago::GameReplayer replayer(form, replay, rec);
+  replay.Run(replayer);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  const vortago::ReplayResult& result = replayer.Result();
+  std::printf("%s\n", result.Summary().c_str());
+  return result.matched && result.finished ? 0 : kExitFailure;
+}
+
+int RunGame(const std::string& programPath, const Places& places,
+            const vortago::LaunchOptions& options, vortago::WakeChannel& bell) {
   SDL_SetHint(SDL_HINT_APP_NAME, kApplicationTitle);
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass);
@@ -81,6 +138,10 @@ int RunGame(const std::string& programPath, const Places& places, vortago::WakeC
     std::fprintf(stderr, "vortago: %s\n", error.c_str());
     return kExitFailure;
   }
+  if (!options.recordFile.empty())
+    return RecordGame(platform, programPath, places, options.recordFile);
+  if (!options.replayFile.empty())
+    return ReplayGame(platform, programPath, places, options.replayFile);
   vortago::TForm1 form(platform, programPath, places.dataDir);
   form.SaveDir = places.saveDir;
   form.MusicDirs = places.musicDirs;
@@ -125,5 +186,5 @@ int main(int argc, char** argv) {
     vortago::ShowStartupFailure(error, ProgramName(programPath));
     return kExitFailure;
   }
-  return RunGame(programPath, places, bell);
+  return RunGame(programPath, places, options, bell);
 }

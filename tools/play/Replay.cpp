@@ -49,6 +49,7 @@ ReplayResult ReplayHeadless(const Recording& r, const std::string& dataDir) {
   HeadlessPlatform plat(r.screenWidth, r.screenHeight);
   ReplayPlatform replay(plat, r);
   TForm1 form(replay, folder.str() + "vortago", folder.str());
+  form.MusicDirs = r.MusicDirs();
   form.FormCreate();
   GameReplayer replayer(form, replay, r);
   // One tick more than recorded: the replayer closes the window at the recording's end.
