@@ -40,6 +40,8 @@ struct Board {
   bool oil[13][9] = {};
   Pos hole;
   int flagsLeft = 0;
+  bool homeOpen = true;  // the way home is free (no other car on the left road)
+  int maxTurns = 0;      // quarter turns a tile may be given (0: turning is off)
 
   static Board Of(const TForm1& f, int car) {
     Board b;
@@ -123,6 +125,8 @@ std::optional<std::vector<Pos>> CarryTile(const Board& b, Pos tile, Pos target,
 struct Option {
   std::vector<Pos> holeSteps;
   Pos tile;
+  int turns = 0;    // quarter turns given to the tile before it moves
+  int kind = 0;     // its kind once turned
   Pos then;         // the cell the car drives into after the filled one (off the board: home)
   int thenDir = 0;  // the direction it enters that cell in
   bool home = false;
@@ -134,6 +138,7 @@ struct Option {
 Board After(const Board& b, const Option& o, Pos filled) {
   Board a = b;
   for (const Pos h : o.holeSteps) a.MoveHole(h);
+  a.kind[filled.x][filled.y] = o.kind;
   if (a.flag[filled.x][filled.y]) {
     a.flag[filled.x][filled.y] = false;
     --a.flagsLeft;
@@ -154,7 +159,7 @@ bool Continue(const Board& b, Pos n, int e, Option& o) {
   o.then = m;
   o.thenDir = e;
   if (b.OnBoard(m)) return true;
-  if (m == Pos{0, 1}) return o.home = b.flagsLeft == 0;
+  if (m == Pos{0, 1}) return o.home = b.flagsLeft == 0 && b.homeOpen;
   if (m.x != b.cols + 1 || e != 1 || (n.y != 1 && n.y != b.rows) || b.ColumnHas(b.oil))
     return false;
   o.column = true;
@@ -177,32 +182,56 @@ int Steering(const Board& b, const Option& o) {
 }
 
 // Every tile that can be carried into `next` in time and gives the car a road on from there;
-// `fixed` cells hold cars and may not move, `avoid` the car may not drive into.
-std::vector<Option> Options(const Board& b, const std::vector<Pos>& fixed, Pos avoid, Pos next,
-                            int d, int budget) {
+// `fixed` cells hold cars (or the other car's next tile) and may not move, the `avoid` cells
+// (where the other car is and goes next) the car may not drive into.
+bool Holds(const std::vector<Pos>& cells, Pos p) {
+  return std::find(cells.begin(), cells.end(), p) != cells.end();
+}
+
+// The tile at `tile` as it can fill `next`: carried there, after `turns` quarter turns.
+bool Consider(const Board& b, const std::vector<Pos>& fixed, const std::vector<Pos>& avoid,
+              Pos next, int d, int budget, Pos tile, int turns, int kind,
+              std::vector<Option>& all) {
+  Option o;
+  o.tile = tile;
+  o.turns = turns;
+  o.kind = kind;
+  if (TurnTab[kind][d] == kNoRoad) return false;
+  // Every cell the tile travels needs a slide, and the empty place must reach it first.
+  if (Distance(tile, next) + Distance(b.hole, tile) - 1 > budget) return false;
+  if (!Continue(b, next, TurnTab[kind][d], o) || Holds(avoid, o.then)) return false;
+  auto steps = CarryTile(b, tile, next, fixed);
+  if (!steps || int(steps->size()) > budget) return false;
+  o.holeSteps = std::move(*steps);
+  o.score =
+      int(o.holeSteps.size()) + 2 * turns + Steering(b, o) - (b.flag[tile.x][tile.y] ? 500 : 0);
+  all.push_back(std::move(o));
+  return true;
+}
+
+std::vector<Option> Options(const Board& b, const std::vector<Pos>& fixed,
+                            const std::vector<Pos>& avoid, Pos next, int d, int budget) {
   std::vector<Option> all;
-  if (next == avoid) return all;
+  if (Holds(avoid, next)) return all;
   for (int x = 1; x <= b.cols; ++x)
     for (int y = 1; y <= b.rows; ++y) {
-      Option o;
-      o.tile = {x, y};
-      const int kind = b.kind[x][y];
-      if (std::find(fixed.begin(), fixed.end(), o.tile) != fixed.end()) continue;
-      if (kind < tkStraightLR || b.oil[x][y] || TurnTab[kind][d] == kNoRoad) continue;
-      if (!Continue(b, next, TurnTab[kind][d], o) || o.then == avoid) continue;
-      auto steps = CarryTile(b, o.tile, next, fixed);
-      if (!steps || int(steps->size()) > budget) continue;
-      o.holeSteps = std::move(*steps);
-      o.score = int(o.holeSteps.size()) + Steering(b, o) - (b.flag[x][y] ? 500 : 0);
-      all.push_back(std::move(o));
+      const Pos tile{x, y};
+      int kind = b.kind[x][y];
+      if (Holds(fixed, tile)) continue;
+      if (kind < tkStraightLR || b.oil[x][y]) continue;
+      // Each kind the tile can be turned into, once.
+      for (int turns = 0; turns <= b.maxTurns; ++turns, kind = RotTab[kind]) {
+        if (turns > 0 && kind == b.kind[x][y]) break;
+        Consider(b, fixed, avoid, next, d, budget, tile, turns, kind, all);
+      }
     }
   std::sort(all.begin(), all.end(),
             [](const Option& a, const Option& c) { return a.score < c.score; });
   return all;
 }
 
-// The slides of a whole cell crossing at the slowest speed, with one in hand to spare.
-constexpr int kCellBudget = 39 * 5 / 3 - 1;
+// A tile further than this many slides is never worth bringing: a nearer one always does.
+constexpr int kMostSlides = 40;
 // How many of the best options the player looks at one cell further.
 constexpr size_t kLookAhead = 12;
 // Ticks a slide keeps the next one waiting.
@@ -218,7 +247,7 @@ int TicksLeft(const TForm1& f, const TCar& c) {
 }  // namespace
 
 void AutoPlayer::Reset() {
-  keys_.clear();
+  actions_.clear();
   for (bool& w : noWay) w = false;
   for (auto& c : lastCell_) c = {-1, -1, -1};
   for (bool& p : pending_) p = false;
@@ -234,7 +263,7 @@ void AutoPlayer::BeforeTick() {
     lastCell_[n] = cell;
     pending_[n] = OnBoard(c);
   }
-  if (keys_.empty()) {
+  if (actions_.empty()) {
     // The car that needs its tile soonest is planned for first, on the board as it is now.
     int car = 0;
     for (int n = 1; n <= 2; ++n)
@@ -246,14 +275,23 @@ void AutoPlayer::BeforeTick() {
       Plan(car);
     }
   }
-  if (!keys_.empty() && !f_.Game.SlideRunning()) Press();
+  if (!actions_.empty() && !f_.Game.SlideRunning()) Press();
 }
 
 void AutoPlayer::Press() {
-  const int key = keys_.front();
-  keys_.pop_front();
+  const Action a = actions_.front();
+  actions_.pop_front();
+  if (a.turnX > 0) {
+    // A right click in the middle of the tile turns it a quarter.
+    const int x = CellLeft(a.turnX) + kTileSize / 2, y = CellTop(a.turnY) + kTileSize / 2;
+    input_.Deliver(InputEvent::PointerAt(x, y), false);
+    input_.Deliver(InputEvent::Mouse(InputEvent::MouseDown, MouseButton::Right, 0, x, y), false);
+    input_.Deliver(InputEvent::Mouse(InputEvent::MouseUp, MouseButton::Right, 0, x, y), false);
+    ++turnsMade;
+    return;
+  }
   const Pos before{f_.Game.HoleNewX, f_.Game.HoleNewY};
-  input_.Deliver(InputEvent::KeyDown(key), false);
+  input_.Deliver(InputEvent::KeyDown(a.key), false);
   ++keysPressed;
   if (Pos{f_.Game.HoleNewX, f_.Game.HoleNewY} == before) stuck = true;
 }
@@ -263,25 +301,27 @@ void AutoPlayer::Press() {
 void AutoPlayer::Plan(int n) {
   const TCar& c = f_.Game.Car[n];
   const TCar& other = f_.Game.Car[3 - n];
-  const Board b = Board::Of(f_, n);
+  Board b = Board::Of(f_, n);
+  b.maxTurns = f_.Game.RotateOn == 1 ? 3 : 0;
+  // Home only once the other car has left the left road: they would meet on it.
+  b.homeOpen = !OnBoard(other) || other.X != 0;
   const Pos car{c.X, c.Y};
   const Pos next = Step(car, c.OutDir);
   if (!b.OnBoard(next)) return;
   std::vector<Pos> fixed = {car};
-  Pos avoid = kNowhere;
+  std::vector<Pos> avoid;
   if (OnBoard(other)) {
-    fixed.push_back({other.X, other.Y});
-    avoid = {other.X, other.Y};
+    const Pos at{other.X, other.Y};
+    const Pos otherNext = Step(at, other.OutDir);
+    fixed.push_back(at);
+    avoid = {at, otherNext};
     // The tile the other car drives onto next stays where it is.
-    const Pos otherNext = Step(avoid, other.OutDir);
     if (b.OnBoard(otherNext) && b.kind[otherNext.x][otherNext.y] >= tkStraightLR)
       fixed.push_back(otherNext);
   }
-  if (std::find(fixed.begin() + 1, fixed.end(), next) != fixed.end()) {
-    // The cell ahead is already held for the other car; it had better suit this one too.
-    return;
-  }
-  const int budget = TicksLeft(f_, c) / kTicksPerSlide - 1;
+  const int budget = std::min(TicksLeft(f_, c) / kTicksPerSlide - 1, kMostSlides);
+  // The slides of a whole cell crossing at this speed, with one in hand to spare.
+  const int cellBudget = 39 * f_.Game.Speed / kTicksPerSlide - 1;
   auto options = Options(b, fixed, avoid, next, c.OutDir, budget);
   noWay[n] = options.empty();
   if (options.empty()) {
@@ -304,7 +344,7 @@ void AutoPlayer::Plan(int n) {
       std::vector<Pos> fixedAfter = fixed;
       fixedAfter[0] = o.column ? kNowhere : next;
       const auto after =
-          Options(After(b, o, next), fixedAfter, avoid, o.then, o.thenDir, kCellBudget);
+          Options(After(b, o, next), fixedAfter, avoid, o.then, o.thenDir, cellBudget);
       if (after.empty()) continue;
       total += after.front().score;
     }
@@ -315,9 +355,10 @@ void AutoPlayer::Plan(int n) {
     }
   }
   if (!pick->home) ++visits[pick->then.x + 1][pick->then.y][pick->thenDir];
+  for (int t = 0; t < pick->turns; ++t) actions_.push_back({0, pick->tile.x, pick->tile.y});
   Pos hole = b.hole;
   for (const Pos h : pick->holeSteps) {
-    keys_.push_back(ArrowFor(hole, h));
+    actions_.push_back({ArrowFor(hole, h), 0, 0});
     hole = h;
   }
 }

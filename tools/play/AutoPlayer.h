@@ -1,7 +1,7 @@
 // A player of our own. It reads the board, the cars and their flags, and whenever a car enters a
-// cell it picks a tile for the cell ahead and pushes it there with the arrow keys, fifteen-puzzle
-// fashion, looking one cell further so as not to drive into a corner it cannot leave. It plays
-// only through the keys a player presses.
+// cell it picks a tile for the cell ahead, turns it with the right button when turning is on, and
+// pushes it there with the arrow keys, fifteen-puzzle fashion, looking one cell further so as not
+// to drive into a corner it cannot leave. It plays only through the keys and clicks of a player.
 #pragma once
 
 #include <array>
@@ -24,6 +24,7 @@ class AutoPlayer {
   void Reset();
 
   int keysPressed = 0;
+  int turnsMade = 0;
   int plansWithoutWay = 0;  // times a car needed a tile and none could be brought in time
   bool stuck = false;       // a key did not move the tile it should have
   // Per car: its last plan found no tile that could be brought in time.
@@ -37,7 +38,11 @@ class AutoPlayer {
   HeadlessInput& input_;
   std::array<std::array<int, 3>, 3> lastCell_{{{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}};
   bool pending_[3] = {false, false, false};  // the car entered a cell and has no plan yet
-  std::deque<int> keys_;
+  // A planned key (turnX 0), or a right click that turns the tile at (turnX, turnY).
+  struct Action {
+    int key, turnX, turnY;
+  };
+  std::deque<Action> actions_;
   int visits_[2][14][10][4] = {};  // per car: how often a plan sent it into a cell that way
 };
 
