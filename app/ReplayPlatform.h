@@ -54,6 +54,7 @@ class ReplayPlatform : public Platform {
                    std::string& value) override;
   void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
                     const std::string& value) override;
+  std::string Translate(const std::string& textUtf8) override { return real_.Translate(textUtf8); }
   void Run(PlatformEvents& events) override;
 
  private:

@@ -15,6 +15,7 @@
 #include "graphics/Sprites.h"
 #include "platform/Platform.h"
 #include "sound/SoundNumbers.h"
+#include "ui/Texts.h"
 
 namespace vortago {
 
@@ -248,9 +249,15 @@ class TForm1 : public PlatformEvents {
   void DrawCongratsPanel();
   void DrawAboutPanel();
 
+  // ---- texts (ui/Texts.cpp) ----
+  // The menu's, the panels' and the messages' texts in the chosen language, made on first use.
+  const UiTexts& Texts();
+  // A text (UTF-8, Russian) in the chosen language, for a message box (UTF-8).
+  std::string Translate(const std::string& textUtf8) { return Plat.Translate(textUtf8); }
+
   // ---- help text (ui/Help.cpp) ----
   void CreateListHelp();
-  static std::string HelpTextRows();  // the help text's rows joined, Windows-1251
+  std::string HelpTextRows();  // the help text in the chosen language, Windows-1251
   bool TakeHelpLine(size_t& pos, std::string& line);
   void PlaceHelpLine(const std::string& line, bool endedByHash, int space);
 
@@ -339,6 +346,8 @@ class TForm1 : public PlatformEvents {
   int32_t HintItem = 0;                    // the item last hovered, 0..11; the hover step
   int32_t HintTimer = 0;     // ticks since a tooltip item was entered, 0 = idle; the hover step
   int32_t CursorShown = -1;  // the CursorShape last set; -1 = none yet
+
+  std::unique_ptr<UiTexts> TextsCache;  // Texts(), made on first use
 
   // help text
   std::string HelpText;         // the help text's rows joined, Windows-1251; built at start-up

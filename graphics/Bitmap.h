@@ -83,6 +83,8 @@ class TCanvas {
     TColor Color = clBlack;
   } Font;
 
+  std::vector<std::string>* TextLog = nullptr;  // when set, every text drawn is added to it
+
   explicit TCanvas(TBitmap& owner);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;

@@ -73,6 +73,7 @@ TCanvas::~TCanvas() = default;
 // The status line and the menu draw the same texts on the same ground tick after tick: a text
 // met again over the same pixels is put back from its stamp.
 void TCanvas::TextOut(int X, int Y, const std::string& text1251) {
+  if (TextLog) TextLog->push_back(text1251);
   TSizedFont* font = FindFont(Font.Size, Font.Bold);
   if (!font) return;
   const bool solid = Brush.Style != TBrushStyle::bsClear;

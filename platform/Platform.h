@@ -136,6 +136,9 @@ class Platform {
   virtual void WriteSetting(const std::string& key, const std::string& subkey,
                             const std::string& name, const std::string& value) = 0;
 
+  // texts: a text of the game (UTF-8, Russian) in the language the player chose
+  virtual std::string Translate(const std::string& textUtf8) = 0;
+
   // message loop: runs until the window closes
   virtual void Run(PlatformEvents& events) = 0;
 };

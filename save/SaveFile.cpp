@@ -13,6 +13,10 @@ namespace vortago {
 
 namespace {
 
+Translator Translation(const TForm1& f) {
+  return [&f](const std::string& text) { return f.Plat.Translate(text); };
+}
+
 constexpr int kSlots = 10;
 
 void FillSlotFromGame(TForm1& f, int slot) {
@@ -92,13 +96,16 @@ bool KeepDamagedFile(const TForm1& f, const std::string& old, std::string& error
   for (int n = 1; n <= kMaxDamagedCopies; ++n) {
     const std::string path = f.SavePath("kelvo.sav.bad") + (n > 1 ? std::to_string(n) : "");
     if (f.Plat.CreateNewFile(path, old, failure)) {
-      f.Plat.MessageBox("Файл сохранённых игр kelvo.sav повреждён. Его копия сохранена как " + path,
-                        "Vortago");
+      f.Plat.MessageBox(
+          FillIn(f.Plat.Translate("Файл сохранённых игр kelvo.sav повреждён. Его копия сохранена "
+                                  "как %1"),
+                 {path}),
+          "Vortago");
       return true;
     }
     if (failure.reason != std::errc::file_exists) break;
   }
-  error = FailureText(failure);  // no copy: the damaged file is not replaced
+  error = FailureText(failure, Translation(f));  // no copy: the damaged file is not replaced
   return false;
 }
 
@@ -108,13 +115,13 @@ bool WriteSaveFile(const TForm1& f, int slot, std::string& error) {
   std::string old;
   FileFailure failure;
   if (ReadSaveFile(f, old, failure) == FileStatus::Failed) {
-    error = FailureText(failure);
+    error = FailureText(failure, Translation(f));
     return false;
   }
   if (!KeepDamagedFile(f, old, error)) return false;
   if (!f.Plat.ReplaceFile(f.SavePath("kelvo.sav"), f.SavePath("kelvo.new"),
                           SaveFileText(f, slot, old), failure)) {
-    error = FailureText(failure);
+    error = FailureText(failure, Translation(f));
     return false;
   }
   return true;
@@ -217,8 +224,9 @@ void TForm1::SaveGame(int slot) {
   std::string error;
   if (!WriteSaveFile(*this, slot, error)) {
     if (slot > 0) SaveSlots[slot] = before;  // memory keeps matching the file
-    const char* what = slot > 0 ? "игру" : "лучшие результаты";
-    Plat.MessageBox(std::string("Не удалось сохранить ") + what + ": " + error, "Vortago");
+    const char* what =
+        slot > 0 ? "Не удалось сохранить игру: %1" : "Не удалось сохранить лучшие результаты: %1";
+    Plat.MessageBox(FillIn(Translate(what), {error}), "Vortago");
     return;
   }
   if (slot > 0) SetREJIM(rjPlay);
@@ -242,9 +250,9 @@ bool TForm1::LoadGame(int slot) {
   if (!valid) ResetSlots(*this);
   if (!valid || !restore) return valid;
   if (!BoardFitsScreen(*this, SaveSlots[slot])) {
-    Plat.MessageBox("Эта игра не помещается на экране: ей нужно " +
-                        std::to_string(WindowWidthFor(SaveSlots[slot].SavedCols)) + " x " +
-                        std::to_string(WindowHeightFor(SaveSlots[slot].SavedRows)) + " точек.",
+    Plat.MessageBox(FillIn(Translate("Эта игра не помещается на экране: ей нужно %1 x %2 точек."),
+                           {std::to_string(WindowWidthFor(SaveSlots[slot].SavedCols)),
+                            std::to_string(WindowHeightFor(SaveSlots[slot].SavedRows))}),
                     "Vortago");
     return valid;
   }

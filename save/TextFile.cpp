@@ -1,4 +1,4 @@
-// Text files of the save store: the capped line reader and the Russian words for file errors.
+// Text files of the save store: the capped line reader and the words for file errors.
 #include "save/TextFile.h"
 
 #include <utility>
@@ -9,8 +9,9 @@ namespace {
 
 constexpr char kTextEnd = 26;
 
-// The system's reasons the player may meet, in Russian; any other one is shown by its number.
-std::string ReasonText(const std::error_code& reason) {
+// The system's reasons the player may meet, in the chosen language; any other one is shown by its
+// number.
+std::string ReasonText(const std::error_code& reason, const Translator& translate) {
   static const std::pair<std::errc, const char*> kReasons[] = {
       {std::errc::permission_denied, "нет доступа"},
       {std::errc::operation_not_permitted, "нет доступа"},
@@ -26,8 +27,8 @@ std::string ReasonText(const std::error_code& reason) {
       {std::errc::too_many_files_open, "открыто слишком много файлов"},
   };
   for (const auto& [code, text] : kReasons)
-    if (reason == code) return text;
-  return "системная ошибка " + std::to_string(reason.value());
+    if (reason == code) return translate(text);
+  return FillIn(translate("системная ошибка %1"), {std::to_string(reason.value())});
 }
 
 }  // namespace
@@ -54,10 +55,10 @@ bool LineReader::Next(std::string& line, bool& cut) {
   return any;
 }
 
-std::string FailureText(const FileFailure& failure) {
+std::string FailureText(const FileFailure& failure, const Translator& translate) {
   const size_t cut = failure.path.find_last_of('/');
   const std::string name = cut == std::string::npos ? failure.path : failure.path.substr(cut + 1);
-  return name + ": " + ReasonText(failure.reason);
+  return name + ": " + ReasonText(failure.reason, translate);
 }
 
 }  // namespace vortago

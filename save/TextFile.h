@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "ui/Texts.h"
 
 namespace vortago {
 
@@ -28,6 +29,6 @@ class LineReader {
 };
 
 // "kelvo.new: нет места на диске": the file's bare name and the reason, in Russian.
-std::string FailureText(const FileFailure& failure);
+std::string FailureText(const FileFailure& failure, const Translator& translate);
 
 }  // namespace vortago

@@ -35,7 +35,7 @@ TEST_F(MenuTest, TooltipShowsAtCountTenBelowTheItemAndGoesAtTwentyFive) {
   EXPECT_FALSE(plat.tooltipVisible);
   HoverAt(770, 10);  // the ninth tick: the count reaches 10
   ASSERT_TRUE(plat.tooltipVisible);
-  const std::string& hint = Texts().MenuHint[8];
+  const std::string& hint = form.Texts().MenuHint[8];
   const int w = canvas().TextWidth(hint) + 15;
   EXPECT_EQ(plat.tooltip.text1251, hint);
   EXPECT_EQ(plat.tooltip.left, 112 + 766 - w);
@@ -67,9 +67,9 @@ TEST_F(MenuTest, MovingToAnotherPictureItemRestartsTheCount) {
   EXPECT_EQ(form.HintItem, 7);
   EXPECT_EQ(form.MenuState[8], 0);
   HoverAt(760, 10, 7);
-  EXPECT_EQ(plat.tooltip.text1251, Texts().MenuHint[8]);
+  EXPECT_EQ(plat.tooltip.text1251, form.Texts().MenuHint[8]);
   HoverAt(760, 10);
-  EXPECT_EQ(plat.tooltip.text1251, Texts().MenuHint[7]);
+  EXPECT_EQ(plat.tooltip.text1251, form.Texts().MenuHint[7]);
 }
 
 TEST_F(MenuTest, TextItemsNeverShowTheirHint) {

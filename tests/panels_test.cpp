@@ -195,7 +195,7 @@ TEST_F(PanelsTest, LevelPassedNamesTheLevelJustFinished) {
   form.Rejim = rjLevelDone;
   form.Game.Level = 2;
   form.DrawMessageWindow();
-  const std::string text = "1" + Texts().LevelPassed;
+  const std::string text = FillIn(form.Texts().LevelPassed, {"1"});
   const int w = canvas().TextWidth(text);
   const int x = (800 - w) / 2;
   EXPECT_GT(CountColour(clSilver, x, 280, x + canvas().TextWidth("1"), 296), 0);

@@ -52,8 +52,8 @@ std::string Trimmed(const std::string& s) {
 
 std::string TForm1::HelpTextRows() {
   std::string text;
-  for (const char* row : kHelpRows) text += Utf8ToCp1251(row);
-  return text;
+  for (const char* row : kHelpRows) text += row;
+  return Utf8ToCp1251(Plat.Translate(text));  // the whole text is one entry of the catalogue
 }
 
 // Takes the next line's characters from HelpText at pos; answers whether a "#" ended it.

@@ -13,7 +13,7 @@ namespace {
 constexpr int kDotsWidth = 225;   // the dots of a best-result row lead up to here
 constexpr int kMaxRowText = 256;  // a guard for a canvas that measures nothing
 
-std::string Tick(int32_t option) { return option == 1 ? Texts().Ticked : Texts().Unticked; }
+std::string Tick(const UiTexts& t, int32_t option) { return option == 1 ? t.Ticked : t.Unticked; }
 
 // The panels DrawInWin knows, by number.
 struct PanelDrawer {
@@ -162,11 +162,11 @@ void TForm1::DrawSettingsPanel() {
   CentredText(220, clSilver, t.SettingsSound);
   const PanelArea& musicLine = kSettingsMusicArea;
   const PanelArea& rotateLine = kSettingsRotateArea;
-  ShadowText(c + musicLine.Left, musicLine.Top, music, Tick(MusicOn) + t.MusicLine);
+  ShadowText(c + musicLine.Left, musicLine.Top, music, Tick(t, MusicOn) + t.MusicLine);
   ShadowText(c + kSettingsSoundArea.Left, kSettingsSoundTextTop, sound,
-             Tick(SoundOn) + t.SoundLine);
+             Tick(t, SoundOn) + t.SoundLine);
   CentredText(295, clSilver, t.SettingsGame);
-  ShadowText(c + rotateLine.Left, rotateLine.Top, clSilver, Tick(Game.RotateOn) + t.RotateLine);
+  ShadowText(c + rotateLine.Left, rotateLine.Top, clSilver, Tick(t, Game.RotateOn) + t.RotateLine);
   CentredText(340, clGray, t.RotateHint1);
   CentredText(356, clGray, t.RotateHint2);
   // each slider's travel is its area's width; the sound slider is drawn on its area's top
@@ -227,7 +227,7 @@ void TForm1::DrawMessageWindow() {
       line(280, t.GameOver);
       break;
     case rjLevelDone:
-      line(280, std::to_string(Game.Level - 1) + t.LevelPassed);
+      line(280, FillIn(t.LevelPassed, {std::to_string(Game.Level - 1)}));
       break;
     case rjScreenTooSmall:
       line(280, t.TooSmall1);

@@ -1,7 +1,10 @@
 // The constant texts of the menu, the panels and the message windows, in Windows-1251.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace vortago {
 
@@ -20,7 +23,16 @@ struct UiTexts {
   std::string StatusLevel, StatusScore, StatusFuel, ToFinish;
 };
 
-// Converted once, on first use.
-const UiTexts& Texts();
+// A text of the game (UTF-8, Russian) in the chosen language (UTF-8).
+using Translator = std::function<std::string(const std::string&)>;
+
+// The texts in the language `translate` speaks; the identity gives the game's own Russian.
+UiTexts MakeTexts(const Translator& translate);
+
+// `text` with %1, %2, ... replaced by the values in order (a translation may move them about).
+std::string FillIn(std::string text, std::initializer_list<std::string> values);
+
+// Every text of `t`, for checks that walk them all.
+std::vector<const std::string*> AllTexts(const UiTexts& t);
 
 }  // namespace vortago

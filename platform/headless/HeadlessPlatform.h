@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Catalogue.h"
 #include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -64,6 +65,7 @@ class HeadlessPlatform : public Platform {
   int frameWidth = 0, frameHeight = 0;
   std::map<std::string, std::string> settings;  // "key\\subkey\\name" -> value
   HeadlessAudio audio;
+  Catalogue catalogue;  // Russian until a test chooses another language
 
   // Puts the global cursor at window point (x, y) of the window's current bounds.
   void MoveMouseInWindow(int x, int y) { mouse = {bounds.left + x, bounds.top + y}; }
@@ -101,6 +103,7 @@ class HeadlessPlatform : public Platform {
                    std::string& value) override;
   void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
                     const std::string& value) override;
+  std::string Translate(const std::string& textUtf8) override { return catalogue.Get(textUtf8); }
   void Run(PlatformEvents& events) override;  // returns at once; drive it with RunTicks
 
  private:

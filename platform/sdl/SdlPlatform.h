@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Catalogue.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPresent.h"
@@ -56,10 +57,13 @@ class SdlPlatform : public Platform {
                    std::string& value) override;
   void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
                     const std::string& value) override;
+  std::string Translate(const std::string& textUtf8) override { return catalogue.Get(textUtf8); }
   void Run(PlatformEvents& events) override;
 
   // Asked on every tick whether another copy wants this window brought to the front.
   void SetFrontRequests(std::function<bool()> requested) { frontRequested = std::move(requested); }
+
+  Catalogue catalogue;  // the language the player chose, set before the window's texts are made
 
   // Drag rule of the window (called by SDL's hit test while events are pumped).
   bool IsCaptionAt(int x, int y);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Language.h"
 #include "app/Recording.h"
 #include "tools/play/Replay.h"
 #include "tools/vortago-sim/Sim.h"
@@ -14,7 +15,7 @@ namespace vortago::sim {
 namespace {
 
 void Usage(std::ostream& o) {
-  o << "usage: vortago-sim [--data DIR] [--screen WxH] [--seed N] [SCRIPT|-]\n"
+  o << "usage: vortago-sim [--data DIR] [--screen WxH] [--seed N] [--lang en|ru] [SCRIPT|-]\n"
        "       vortago-sim [--data DIR] --replay FILE\n"
        "       vortago-sim --autoplay LEVEL[-LEVEL] [--seeds N] [--seed FIRST] [--speed S]\n"
        "                   [--max-ticks T]\n"
@@ -70,6 +71,12 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
         o.seed = std::stoull(argv[++i]);
       } catch (const std::exception&) {
         std::cerr << "vortago-sim: --seed needs a number\n";
+        return false;
+      }
+    } else if (a == "--lang" && hasValue) {
+      o.language = argv[++i];
+      if (!KnownLanguage(o.language)) {
+        std::cerr << "vortago-sim: --lang needs en or ru\n";
         return false;
       }
     } else if (a == "--replay" && hasValue) {
@@ -147,6 +154,9 @@ int RunScript(Sim& sim, std::istream& in) {
 
 Sim::Sim(const Options& o) : plat(o.screenW, o.screenH) {
   plat.seed = o.seed;
+  if (!plat.catalogue.Choose(o.language, {VORTAGO_SIM_LOCALE_DIR}))
+    std::cerr << "vortago-sim: warning: no " << o.language << " catalogue in "
+              << VORTAGO_SIM_LOCALE_DIR << "; the texts stay Russian\n";
   const std::string dataDir = DataDirOf(o.dataDir);
   std::error_code ec;
   auto folder = std::filesystem::absolute(dataDir.empty() ? "." : dataDir, ec).lexically_normal();
