@@ -6,6 +6,7 @@
 
 #include "UiTestSupport.h"
 #include "graphics/FontRender.h"
+#include "platform/Catalogue.h"
 #include "ui/Layout.h"
 #include "ui/Texts.h"
 
@@ -75,8 +76,10 @@ class TextFit : public test::UiFixture {
         {"status to finish", t.ToFinish, kStatus, true, Place::Left, kStatusToFinishArea},
     };
     const TextArea banner = FrameInside(FrameOf(rjPause)->columns);
-    for (const std::string& s : {t.Pause, t.GameOver, t.TooSmall1, t.TooSmall2,
-                                 Widest(Numbered("", 1, 19, t.LevelPassed), kStatus, true)})
+    std::vector<std::string> passed;  // the banner names the level just passed, 1..19
+    for (int n = 1; n <= 19; ++n) passed.push_back(FillIn(t.LevelPassed, {std::to_string(n)}));
+    for (const std::string& s :
+         {t.Pause, t.GameOver, t.TooSmall1, t.TooSmall2, Widest(passed, kStatus, true)})
       cases.push_back({"banner", s, kStatus, true, Place::Centred, banner});
     for (const std::string& figure : Figures(6))
       cases.push_back(
@@ -153,8 +156,13 @@ TEST(TextFace, TheLayoutsFaceIsInstalled) {
 
 TEST_F(TextFit, EveryFixedTextFitsItsPlace) {
   if (!TextRenders()) GTEST_SKIP() << "no font renderer";
-  // The catalogues of fixed texts the game can show.
-  const UiTexts* catalogues[] = {&Texts()};
+  // The catalogues of fixed texts the game can show: its own Russian and the English one.
+  Catalogue english;
+  ASSERT_TRUE(english.Choose("en", {VORTAGO_LOCALE_DIR}));
+  const UiTexts russian = MakeTexts([](const std::string& text) { return text; });
+  const UiTexts englishTexts =
+      MakeTexts([&](const std::string& text) { return english.Get(text); });
+  const UiTexts* catalogues[] = {&russian, &englishTexts};
   for (const UiTexts* t : catalogues) {
     for (const FitCase& k : Cases(*t)) {
       const int w = Width(k.text, k.size, k.bold);
