@@ -254,6 +254,9 @@ class TForm1 : public PlatformEvents {
   const UiTexts& Texts();
   // A text (UTF-8, Russian) in the chosen language, for a message box (UTF-8).
   std::string Translate(const std::string& textUtf8) { return Plat.Translate(textUtf8); }
+  Translator Translation() {
+    return [this](const std::string& text) { return Plat.Translate(text); };
+  }
 
   // ---- help text (ui/Help.cpp) ----
   void CreateListHelp();

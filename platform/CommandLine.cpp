@@ -50,6 +50,15 @@ bool SetReplayFile(LaunchOptions& o, const std::string& file, std::string& error
   return true;
 }
 
+bool SetLanguage(LaunchOptions& o, const std::string& language, std::string& error) {
+  if (language != "en" && language != "ru") {
+    error = "--lang needs en or ru";
+    return false;
+  }
+  o.language = language;
+  return true;
+}
+
 constexpr std::array kOptions{
     OptionSpec{"--data", 0, "DIR", "read kelvo.pal and kelvo.spr from DIR first", SetDataDir},
     OptionSpec{"--record", 0, "FILE", "write every input of the game into FILE, to replay it",
@@ -57,6 +66,7 @@ constexpr std::array kOptions{
     OptionSpec{"--replay", 0, "FILE", "play the game recorded in FILE back in the window",
                SetReplayFile},
     OptionSpec{"--help", 'h', nullptr, "show this help and exit", SetHelp},
+    OptionSpec{"--lang", 0, "en|ru", "play in English or Russian from now on", SetLanguage},
     OptionSpec{"--version", 0, nullptr, "show the version and exit", SetVersion},
 };
 
@@ -127,7 +137,10 @@ std::string UsageText(const std::string& programName) {
       "Saves: $XDG_DATA_HOME/vortago/kelvo.sav (~/.local/share/vortago/)\n"
       "Settings: $XDG_CONFIG_HOME/vortago/registry.ini (~/.config/vortago/)\n"
       "Music: *.mid files in the program's folder, the installed data folder and\n"
-      "$XDG_DATA_HOME/vortago/music/\n";
+      "$XDG_DATA_HOME/vortago/music/\n"
+      "Language: Russian, the game's own, whatever the desktop's language. --lang en switches\n"
+      "to English and is kept in the settings (--lang ru switches back); VORTAGO_LANG=en plays\n"
+      "one run in English.\n";
   return text;
 }
 

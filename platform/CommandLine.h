@@ -14,6 +14,7 @@ struct LaunchOptions {
   std::string dataDir;     // --data DIR: the folder of kelvo.pal and kelvo.spr, searched first
   std::string recordFile;  // --record FILE: write the game played into FILE
   std::string replayFile;  // --replay FILE: play the game recorded in FILE back
+  std::string language;    // --lang en|ru: the language of the game's texts, kept for later runs
 };
 
 // One option of the table. `apply` stores the option into the options; for an option with an

@@ -46,13 +46,23 @@ bool IsFile(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-std::string NotFound(const char* name, const std::vector<std::string>& folders) {
-  std::string text = std::string("Извините, файл ") + name + " не найден !\nИскали в папках:";
+// `text` with its %1 replaced by `value`.
+std::string With(const std::string& text, const std::string& value) {
+  const size_t at = text.find("%1");
+  return at == std::string::npos ? text : text.substr(0, at) + value + text.substr(at + 2);
+}
+
+std::string NotFound(const char* name, const std::vector<std::string>& folders,
+                     const Translator& translate) {
+  std::string text =
+      With(translate("Извините, файл %1 не найден !"), name) + "\n" + translate("Искали в папках:");
   for (const std::string& f : folders) text += "\n  " + f;
   return text;
 }
 
-std::string Damaged(const std::string& path) { return "Извините, файл " + path + " повреждён !"; }
+std::string Damaged(const std::string& path, const Translator& translate) {
+  return With(translate("Извините, файл %1 повреждён !"), path);
+}
 
 bool PaletteIntact(const std::string& path) {
   std::error_code ec;
@@ -93,7 +103,7 @@ std::vector<std::string> DataFolders(const PlaceInputs& in) {
 }
 
 bool FindDataFolder(const std::vector<std::string>& folders, std::string& folder,
-                    std::string& message) {
+                    std::string& message, const Translator& translate) {
   const auto holds = [](const std::string& dir, const char* name) { return IsFile(dir + name); };
   const auto it = std::find_if(folders.begin(), folders.end(), [&](const std::string& dir) {
     return holds(dir, kPalette) && holds(dir, kSprites);
@@ -102,16 +112,16 @@ bool FindDataFolder(const std::vector<std::string>& folders, std::string& folder
     const bool anyPalette =
         std::any_of(folders.begin(), folders.end(),
                     [&](const std::string& dir) { return holds(dir, kPalette); });
-    message = NotFound(anyPalette ? kSprites : kPalette, folders);
+    message = NotFound(anyPalette ? kSprites : kPalette, folders, translate);
     return false;
   }
   // A damaged file where the game looked first is reported, not passed over for another copy.
   if (!PaletteIntact(*it + kPalette)) {
-    message = Damaged(*it + kPalette);
+    message = Damaged(*it + kPalette, translate);
     return false;
   }
   if (!SpritesIntact(*it + kSprites)) {
-    message = Damaged(*it + kSprites);
+    message = Damaged(*it + kSprites, translate);
     return false;
   }
   folder = *it;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace vortago {
 
 // What the places are worked out from. Folders may or may not end with '/'.
@@ -30,7 +32,7 @@ std::vector<std::string> DataFolders(const PlaceInputs& in);
 // the loader accepts). False and the player's message when there is none: which file was not
 // found (and the folders tried), or which file is damaged.
 bool FindDataFolder(const std::vector<std::string>& folders, std::string& folder,
-                    std::string& message);
+                    std::string& message, const Translator& translate = Untranslated);
 
 // $XDG_DATA_HOME/vortago/: the save file's folder. Empty when no home is known.
 std::string SaveFolder(const PlaceInputs& in);

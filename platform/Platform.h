@@ -4,11 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 namespace vortago {
+
+// A text of the game (UTF-8, Russian) in the chosen language (UTF-8).
+using Translator = std::function<std::string(const std::string&)>;
+
+// The game's own Russian, as the texts are written.
+inline std::string Untranslated(const std::string& textUtf8) { return textUtf8; }
 
 struct PlatformPoint {
   int X = 0;

@@ -27,9 +27,10 @@ int32_t VolumeToSlider(uint32_t r) {
 }
 
 // The game's own words, then the system's (which come in its language) on a line of their own.
-std::string SoundFailure(const std::string& what, const std::string& systemText) {
-  std::string text = what + ". Звуковые эффекты выключены.";
-  if (!systemText.empty()) text += "\nСообщение системы: " + systemText;
+std::string SoundFailure(const Translator& translate, const std::string& what,
+                         const std::string& systemText) {
+  std::string text = FillIn(translate("%1. Звуковые эффекты выключены."), {what});
+  if (!systemText.empty()) text += "\n" + FillIn(translate("Сообщение системы: %1"), {systemText});
   return text;
 }
 
@@ -40,7 +41,9 @@ void TForm1::OpenWaveMix() {
   AudioSystem& audio = Plat.Audio();
   std::string error;
   if (!audio.OpenMixer(error)) {
-    Plat.MessageBox(SoundFailure("Не удалось открыть звуковое устройство", error), kErrorCaption);
+    Plat.MessageBox(
+        SoundFailure(Translation(), Translate("Не удалось открыть звуковое устройство"), error),
+        kErrorCaption);
     return;
   }
   for (int n = 0; n < kSoundCount; ++n) {
@@ -50,7 +53,9 @@ void TForm1::OpenWaveMix() {
       Waves[n] = n;
       continue;
     }
-    Plat.MessageBox(SoundFailure("Не удалось загрузить звук " + name, error), kErrorCaption);
+    Plat.MessageBox(SoundFailure(Translation(),
+                                 FillIn(Translate("Не удалось загрузить звук %1"), {name}), error),
+                    kErrorCaption);
     return;
   }
   MixerOpen = true;

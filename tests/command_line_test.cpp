@@ -38,6 +38,9 @@ TEST(CommandLine, OptionsInEverySpelling) {
   EXPECT_EQ(Parse({"--data", "/srv/game"}).options.dataDir, "/srv/game");
   EXPECT_EQ(Parse({"--data=/srv/game"}).options.dataDir, "/srv/game");
   EXPECT_EQ(Parse({"--data", "a", "--data", "b"}).options.dataDir, "b");  // the last one counts
+  EXPECT_EQ(Parse({"--lang", "en"}).options.language, "en");
+  EXPECT_EQ(Parse({"--lang=ru"}).options.language, "ru");
+  EXPECT_EQ(Parse({}).options.language, "");        // nothing chosen: the kept choice, or Russian
   const Parsed both = Parse({"--data", "--help"});  // the word after --data is its folder
   ASSERT_TRUE(both.ok);
   EXPECT_EQ(both.options.dataDir, "--help");
@@ -63,6 +66,8 @@ TEST(CommandLine, MistakesAreRefusedWithAReason) {
       {{"--data="}, "--data needs a folder"},
       {{"--data", ""}, "--data needs a folder"},
       {{"--help=yes"}, "--help takes no argument"},
+      {{"--lang", "de"}, "--lang needs en or ru"},
+      {{"--lang"}, "--lang needs en|ru"},
       {{"--version", "--nope"}, "unknown option --nope"},
       {{"--record"}, "--record needs FILE"},
       {{"--record="}, "--record needs a file"},

@@ -11,6 +11,7 @@
 
 #include "app/SettingsNames.h"
 #include "platform/Catalogue.h"
+#include "platform/GamePlaces.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -132,6 +133,27 @@ TEST_F(EnglishGame, MessageBoxesSpeakEnglish) {
   EXPECT_EQ(std::count_if(g.plat.messages[0].text.begin(), g.plat.messages[0].text.end(),
                           [](char ch) { return uint8_t(ch) >= 0x80; }),
             0);
+}
+
+TEST_F(EnglishGame, TheSoundFailureBoxSpeaksEnglish) {
+  g.plat.audio.openMixerFails = true;
+  g.Create();
+  ASSERT_EQ(g.plat.messages.size(), 1u);
+  EXPECT_EQ(
+      g.plat.messages[0].text.rfind("Could not open the sound device. Sound effects are off.", 0),
+      0u)
+      << g.plat.messages[0].text;
+}
+
+TEST(Catalogue, TheStartUpMessagesSpeakEnglishToo) {
+  Catalogue english;
+  ASSERT_TRUE(english.Choose("en", {VORTAGO_LOCALE_DIR}));
+  std::string folder, message;
+  EXPECT_FALSE(FindDataFolder({"/nonexistent/"}, folder, message,
+                              [&](const std::string& text) { return english.Get(text); }));
+  EXPECT_EQ(message,
+            "Sorry, the file kelvo.pal was not found !\nLooked for it in these folders:\n"
+            "  /nonexistent/");
 }
 
 // The help breaks English words into lines of the text area and justifies every line that does

@@ -95,9 +95,7 @@ std::vector<const std::string*> AllTexts(const UiTexts& t) {
 }
 
 const UiTexts& TForm1::Texts() {
-  if (!TextsCache)
-    TextsCache = std::make_unique<UiTexts>(
-        MakeTexts([this](const std::string& text) { return Plat.Translate(text); }));
+  if (!TextsCache) TextsCache = std::make_unique<UiTexts>(MakeTexts(Translation()));
   return *TextsCache;
 }
 

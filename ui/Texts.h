@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace vortago {
 
 struct UiTexts {
@@ -22,9 +24,6 @@ struct UiTexts {
   // status display
   std::string StatusLevel, StatusScore, StatusFuel, ToFinish;
 };
-
-// A text of the game (UTF-8, Russian) in the chosen language (UTF-8).
-using Translator = std::function<std::string(const std::string&)>;
 
 // The texts in the language `translate` speaks; the identity gives the game's own Russian.
 UiTexts MakeTexts(const Translator& translate);

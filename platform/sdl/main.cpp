@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/GameRecorder.h"
 #include "app/GameReplayer.h"
+#include "app/Language.h"
 #include "app/Recording.h"
 #include "app/ReplayPlatform.h"
 #include "app/Unit1.h"
@@ -24,6 +26,9 @@
 
 #ifndef VORTAGO_INSTALLED_DATA_DIR
 #define VORTAGO_INSTALLED_DATA_DIR "/usr/local/share/vortago"
+#endif
+#ifndef VORTAGO_INSTALLED_LOCALE_DIR
+#define VORTAGO_INSTALLED_LOCALE_DIR "/usr/local/share/locale"
 #endif
 #ifndef VORTAGO_DATA_DIR_FROM_BIN
 #define VORTAGO_DATA_DIR_FROM_BIN "../share/vortago"
@@ -61,11 +66,12 @@ struct Places {
 // False and the player's message when the data files are missing or damaged. A save folder that
 // cannot be made is only reported: the game runs, and a save then fails as it would on a full disk.
 bool FindPlaces(const vortago::LaunchOptions& options, const std::string& programPath,
-                Places& places, std::string& message) {
+                const vortago::Translator& translate, Places& places, std::string& message) {
   const vortago::PlaceInputs in =
       vortago::SystemPlaceInputs(options.dataDir, vortago::TForm1::PATH(programPath),
                                  {VORTAGO_DATA_DIR_FROM_BIN, VORTAGO_INSTALLED_DATA_DIR});
-  if (!vortago::FindDataFolder(vortago::DataFolders(in), places.dataDir, message)) return false;
+  if (!vortago::FindDataFolder(vortago::DataFolders(in), places.dataDir, message, translate))
+    return false;
   places.saveDir = vortago::SaveFolder(in);
   places.musicDirs = vortago::MusicFolders(in);
   std::string error;
@@ -126,12 +132,24 @@ int ReplayGame(vortago::Platform& platform, const std::string& programPath, cons
   return result.matched && result.finished ? 0 : kExitFailure;
 }
 
-int RunGame(const std::string& programPath, const Places& places,
+// The player's language, chosen before any text is shown: --lang (kept in the settings), else
+// $VORTAGO_LANG, else the kept choice, else Russian. A missing catalogue leaves the game Russian.
+void ChooseLanguage(vortago::SdlPlatform& platform, const vortago::LaunchOptions& options,
+                    const std::string& programPath) {
+  const std::string language =
+      vortago::ChooseLanguage(platform, options.language, std::getenv("VORTAGO_LANG"));
+  const std::vector<std::string> dirs =
+      vortago::LocaleFolders(vortago::TForm1::PATH(programPath), VORTAGO_INSTALLED_LOCALE_DIR);
+  if (!platform.catalogue.Choose(language, dirs))
+    std::fprintf(stderr, "vortago: no %s catalogue found; the game stays Russian\n",
+                 language.c_str());
+}
+
+int RunGame(vortago::SdlPlatform& platform, const std::string& programPath, const Places& places,
             const vortago::LaunchOptions& options, vortago::WakeChannel& bell) {
   SDL_SetHint(SDL_HINT_APP_NAME, kApplicationTitle);
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass);
-  vortago::SdlPlatform platform;
   platform.SetFrontRequests([&bell] { return bell.Rung(); });
   std::string error;
   if (!platform.Init(kWindowCaption, error)) {
@@ -181,10 +199,15 @@ int main(int argc, char** argv) {
     bell.Listen(vortago::WakePath(kLockName));
 
   const std::string programPath = ProgramPath();
+  vortago::SdlPlatform platform;
+  ChooseLanguage(platform, options, programPath);
   Places places;
-  if (!FindPlaces(options, programPath, places, error)) {
+  const vortago::Translator translate = [&](const std::string& text) {
+    return platform.Translate(text);
+  };
+  if (!FindPlaces(options, programPath, translate, places, error)) {
     vortago::ShowStartupFailure(error, ProgramName(programPath));
     return kExitFailure;
   }
-  return RunGame(programPath, places, options, bell);
+  return RunGame(platform, programPath, places, options, bell);
 }
