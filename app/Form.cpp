@@ -125,6 +125,9 @@ void TForm1::OnMouseUp(MouseButton b, unsigned shift, int x, int y) {
 void TForm1::OnDblClick() {
   if (!Destroyed) FormDblClick();
 }
+void TForm1::OnMouseWheel(int notches) {
+  if (!Destroyed) FormMouseWheel(notches);
+}
 void TForm1::OnSoundDone(int channel) {
   if (!Destroyed) MMWomDone(channel);
 }

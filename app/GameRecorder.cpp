@@ -85,6 +85,11 @@ void GameRecorder::OnDblClick() {
   form_.OnDblClick();
 }
 
+void GameRecorder::OnMouseWheel(int notches) {
+  Note({InputEvent::Wheel, notches});
+  form_.OnMouseWheel(notches);
+}
+
 void GameRecorder::OnSoundDone(int channel) {
   Note({InputEvent::SoundDone, channel});
   form_.OnSoundDone(channel);

@@ -28,6 +28,7 @@ class GameRecorder : public PlatformEvents {
   void OnMouseDown(MouseButton b, unsigned shift, int x, int y) override;
   void OnMouseUp(MouseButton b, unsigned shift, int x, int y) override;
   void OnDblClick() override;
+  void OnMouseWheel(int notches) override;
   void OnSoundDone(int channel) override;
   bool IsCaption(int x, int y) override;
   void OnClose() override;

@@ -42,6 +42,9 @@ void GameReplayer::Deliver(const InputEvent& e) {
     case InputEvent::Deactivate:
       form_.OnDeactivate();
       break;
+    case InputEvent::Wheel:
+      form_.OnMouseWheel(e.code);
+      break;
   }
 }
 

@@ -36,6 +36,7 @@ class GameReplayer : public PlatformEvents {
   void OnMouseDown(MouseButton, unsigned, int, int) override {}
   void OnMouseUp(MouseButton, unsigned, int, int) override {}
   void OnDblClick() override {}
+  void OnMouseWheel(int) override {}
   void OnSoundDone(int) override {}
   bool IsCaption(int x, int y) override;
   void OnClose() override;

@@ -253,6 +253,13 @@ void TForm1::FormMouseUp(MouseButton, unsigned, int X, int Y) {
   PanelClick(X, Y);
 }
 
+// The mouse wheel scrolls the help one line per notch, as far as the keys do.
+void TForm1::FormMouseWheel(int notches) {
+  if (Rejim != rjHelp) return;
+  for (; notches > 0 && HelpTop > 0; --notches) --HelpTop;
+  for (; notches < 0 && HelpTop + kHelpKeyLines < HelpLines; ++notches) ++HelpTop;
+}
+
 void TForm1::FormDblClick() {
   if (Rejim != rjLoad) return;
   PlatformPoint p;

@@ -27,6 +27,8 @@ const char* KindName(InputEvent::Kind k) {
       return "musicend";
     case InputEvent::Deactivate:
       return "deactivate";
+    case InputEvent::Wheel:
+      return "wheel";
   }
   return "?";
 }
@@ -61,6 +63,7 @@ std::string FormatEvent(const InputEvent& e) {
         o << ' ' << e.x << ' ' << e.y;
       break;
     case InputEvent::SoundDone:
+    case InputEvent::Wheel:
       o << ' ' << e.code;
       break;
     case InputEvent::DblClick:
@@ -102,6 +105,9 @@ bool ParseEvent(const std::string& text, InputEvent& e) {
     e.kind = InputEvent::MusicEnd;
   } else if (kind == "deactivate") {
     e.kind = InputEvent::Deactivate;
+  } else if (kind == "wheel") {
+    e.kind = InputEvent::Wheel;
+    ok = bool(in >> e.code);
   } else {
     return false;
   }

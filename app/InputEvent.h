@@ -18,6 +18,7 @@ struct InputEvent {
     SoundDone,   // code: the channel whose sound ended
     MusicEnd,    // the piece of music has ended
     Deactivate,  // the window lost the keyboard, or was minimised or hidden
+    Wheel,       // code: notches the mouse wheel turned, > 0 away from the player
   };
   Kind kind = Key;
   int code = 0;

@@ -154,6 +154,7 @@ class TForm1 : public PlatformEvents {
   void OnMouseDown(MouseButton b, unsigned shift, int x, int y) override;
   void OnMouseUp(MouseButton b, unsigned shift, int x, int y) override;
   void OnDblClick() override;
+  void OnMouseWheel(int notches) override;
   void OnSoundDone(int channel) override;
   bool IsCaption(int x, int y) override;
   void OnClose() override;
@@ -185,6 +186,7 @@ class TForm1 : public PlatformEvents {
   void FormMouseDown(MouseButton button, unsigned shift, int X, int Y);
   void FormMouseUp(MouseButton button, unsigned shift, int X, int Y);
   void FormDblClick();
+  void FormMouseWheel(int notches);
   void LevelOneStart();  // sound 1, then NewGame(1)
   void RunMenuCommand(int k);
   void PauseIfPlaying();  // what minimising and losing the window do to a running game

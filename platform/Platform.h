@@ -49,9 +49,10 @@ class PlatformEvents {
   virtual void OnMouseDown(MouseButton b, unsigned shift, int x, int y) = 0;
   virtual void OnMouseUp(MouseButton b, unsigned shift, int x, int y) = 0;
   virtual void OnDblClick() = 0;
-  virtual void OnSoundDone(int channel) = 0;  // a sound channel has ended
-  virtual bool IsCaption(int x, int y) = 0;   // drag the window from here?
-  virtual void OnClose() = 0;                 // the window is being destroyed
+  virtual void OnMouseWheel(int notches) = 0;  // > 0 turned away from the player (up)
+  virtual void OnSoundDone(int channel) = 0;   // a sound channel has ended
+  virtual bool IsCaption(int x, int y) = 0;    // drag the window from here?
+  virtual void OnClose() = 0;                  // the window is being destroyed
   // The window lost the keyboard to another program, or was minimised or hidden.
   virtual void OnDeactivate() = 0;
 };

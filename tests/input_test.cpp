@@ -112,6 +112,28 @@ TEST_F(Input, HelpScrollsFourLinesFurtherWithTheKeysThanWithTheArrow) {
   EXPECT_EQ(f.Rejim, rjAbout);
 }
 
+// The wheel scrolls the help one line per notch, within the keys' limits, and nothing else.
+TEST_F(Input, WheelScrollsTheHelpAsFarAsTheKeys) {
+  f.SetREJIM(rjHelp);
+  f.HelpLines = 30;
+  f.HelpTop = 0;
+  const struct {
+    int notches, top;
+  } steps[] = {{-1, 1}, {-3, 4}, {-20, 12}, {-1, 12}, {2, 10}, {100, 0}, {1, 0}};
+  for (const auto& k : steps) {
+    f.OnMouseWheel(k.notches);
+    EXPECT_EQ(f.HelpTop, k.top) << k.notches;
+  }
+  EXPECT_EQ(f.Rejim, rjHelp);
+  StartLevelOne();
+  const int holeX = f.Game.HoleX, holeY = f.Game.HoleY;
+  f.OnMouseWheel(-1);
+  f.OnMouseWheel(1);
+  EXPECT_EQ(f.HelpTop, 0);
+  EXPECT_EQ(f.Game.HoleX, holeX);
+  EXPECT_EQ(f.Game.HoleY, holeY);
+}
+
 TEST_F(Input, SpeedButtonsStopAtTheirLimits) {
   StartLevelOne();
   f.Game.Speed = 5;

@@ -32,6 +32,7 @@ TEST(InputEventText, EveryKindReadsBackAsWritten) {
       {InputEvent::SoundDone, 8},
       {InputEvent::MusicEnd},
       {InputEvent::Deactivate},
+      {InputEvent::Wheel, -3},
   };
   for (const InputEvent& e : cases) {
     InputEvent back;

@@ -115,6 +115,10 @@ void SdlPlatform::Dispatch(PlatformEvents& events, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       OnMouseButton(events, e);
       break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.windowID == MainWindowId() && e.wheel.y != 0)
+        events.OnMouseWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      break;
     default:
       break;
   }

@@ -40,6 +40,9 @@ void HeadlessInput::Deliver(const InputEvent& e, bool systemDrag) {
     case InputEvent::Deactivate:
       form_.OnDeactivate();
       break;
+    case InputEvent::Wheel:
+      form_.OnMouseWheel(e.code);
+      break;
   }
   // A closed window is destroyed, as the program's loop does when it ends.
   if (plat_.closed && !form_.Destroyed) form_.OnClose();

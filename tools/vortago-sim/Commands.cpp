@@ -174,6 +174,16 @@ bool CmdSoundDone(Sim& sim, const Words& w, std::string& error) {
   return true;
 }
 
+bool CmdWheel(Sim& sim, const Words& w, std::string& error) {
+  int notches = 0;
+  if (!ToInt(w[1], notches)) {
+    error = "wheel needs a number of notches";
+    return false;
+  }
+  sim.form->OnMouseWheel(notches);
+  return true;
+}
+
 bool CmdMusicEnd(Sim& sim, const Words&, std::string&) {
   sim.plat.audio.FinishMusic();
   return true;
@@ -218,6 +228,7 @@ const Command Commands[] = {
     {"png", 1, 2,
      "png PATH [full|shaped] write the window as PNG (the whole surface; black outside the shape)",
      CmdPng},
+    {"wheel", 1, 1, "wheel N                turn the mouse wheel N notches (> 0: up)", CmdWheel},
     {"sounddone", 1, 1, "sounddone CH           the sound on channel CH has ended", CmdSoundDone},
     {"musicend", 0, 0, "musicend               the piece of music has ended", CmdMusicEnd},
     {"deactivate", 0, 0, "deactivate             the window loses the keyboard or is minimised",
