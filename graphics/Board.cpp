@@ -186,7 +186,9 @@ void TForm1::DrawOneCar(int n) {
   const int path = p > 0 ? p : -p;
   const int index = p > 0 ? s : 39 - s;
   const int x = CellLeft(car.X) + PathX[path][index];
-  const int y = CellTop(car.Y) + PathY[path][index];
+  // car 1 held at step 37 would reach 2 pixels above the window, where it is not drawn at all:
+  // it stands at the top edge instead
+  const int y = std::max(0, CellTop(car.Y) + PathY[path][index]);
   DrawSprite((n == 1 ? SprCar1 : SprCar2) + car.Heading, x, y);
   if (InLeftCorner(car)) DrawFinish();
 }

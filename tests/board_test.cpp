@@ -208,6 +208,8 @@ TEST_F(BoardTest, CarFollowsItsPathForwardsAndBackwards) {
   EXPECT_EQ(sprites->calls[1].y, 100 + PathY[5][29]);
 }
 
+// Near the top edge a car stops short and never reaches above the window, where it would not be
+// drawn at all (car 1 at step 37 stands at y 0, not -2).
 TEST_F(BoardTest, CarLeavingTheTopRowStopsShort) {
   struct Case {
     int car, step, row, index;
@@ -219,7 +221,7 @@ TEST_F(BoardTest, CarLeavingTheTopRowStopsShort) {
     form.Game.Car[c.car] = TCar{uint8_t(c.step), 0, 3, uint8_t(c.row), 0, 0, 0, 0, 0};  // path 1
     form.DrawCar();
     ASSERT_EQ(sprites->calls.size(), 1u);
-    EXPECT_EQ(sprites->calls[0].y, 80 * c.row - 60 + PathY[1][c.index])
+    EXPECT_EQ(sprites->calls[0].y, std::max(0, 80 * c.row - 60 + PathY[1][c.index]))
         << "car " << c.car << " step " << c.step << " row " << c.row;
   }
 }
