@@ -22,7 +22,7 @@ std::string ChooseLanguage(Platform& plat, const std::string& commandLine,
 
 std::vector<std::string> LocaleFolders(const std::string& programDir,
                                        const std::string& installed) {
-  std::vector<std::string> dirs = {programDir + "locale"};
+  std::vector<std::string> dirs = {programDir + "locale", programDir + "../share/locale"};
   if (!installed.empty()) dirs.push_back(installed);
   return dirs;
 }

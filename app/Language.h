@@ -18,7 +18,8 @@ bool KnownLanguage(const std::string& language);
 // else the kept choice, else "ru". Names the game does not speak are passed over.
 std::string ChooseLanguage(Platform& plat, const std::string& commandLine, const char* environment);
 
-// Where the catalogues may be: the build's own beside the program, then the installed folder.
+// Where the catalogues may be: the build's own beside the program, the installed folder beside
+// the program's bin/ (a moved or staged install), then the installed folder itself.
 std::vector<std::string> LocaleFolders(const std::string& programDir, const std::string& installed);
 
 }  // namespace vortago
