@@ -103,23 +103,30 @@ bool Enabled(TRejim r, int item) {
   }
 }
 
-std::string MenuRule(const TForm1& f) {
-  for (int i = miStart; i <= miFaster; ++i) {
-    const int s = f.MenuState[i];
-    if (s < msDisabled || s > msPressed) return "menu state " + std::to_string(i);
-    const bool on = s >= msNormal;
-    if (i == miMinimize || i == miClose || i == miSettings) {
-      if (!on) return "menu item " + std::to_string(i) + " disabled";
-      continue;
-    }
-    if (f.Rejim == rjPlay && i == miSave) {
+// The items Start..Help, Slower and Faster as mode `m` enables them.
+bool MenuAsIn(const TForm1& f, TRejim m) {
+  for (int i : {miStart, miSave, miLoad, miRecords, miPause, miHelp, miSlower, miFaster}) {
+    const bool on = f.MenuState[i] >= msNormal;
+    if (m == rjPlay && i == miSave) {
       // The next game step takes Save away once car 1 has driven off its start road.
       const TCar& c = f.Game.Car[1];
-      if (on && c.X != 0 && !(c.X == 1 && c.Step == 0)) return "save enabled after the start";
+      if (on && c.X != 0 && !(c.X == 1 && c.Step == 0)) return false;
       continue;
     }
-    if (on != Enabled(f.Rejim, i)) return "menu item " + std::to_string(i) + " in this mode";
+    if (on != Enabled(m, i)) return false;
   }
+  return true;
+}
+
+std::string MenuRule(const TForm1& f) {
+  for (int i = miStart; i <= miFaster; ++i)
+    if (f.MenuState[i] < msDisabled || f.MenuState[i] > msPressed)
+      return "menu state " + std::to_string(i);
+  for (int i : {miMinimize, miClose, miSettings})
+    if (f.MenuState[i] < msNormal) return "menu item " + std::to_string(i) + " disabled";
+  // The settings opened over a banner or the pause keep that mode's menu.
+  const bool settingsOver = f.Rejim == rjSettings && MenuAsIn(f, f.SettingsOver);
+  if (!MenuAsIn(f, f.Rejim) && !settingsOver) return "the menu items in this mode";
   return {};
 }
 
