@@ -59,12 +59,36 @@ bool SetLanguage(LaunchOptions& o, const std::string& language, std::string& err
   return true;
 }
 
+bool SetScale(LaunchOptions& o, const std::string& n, std::string& error) {
+  if (n.size() != 1 || n[0] < '0' || n[0] > '8') {
+    error = "--scale needs a whole number from 0 to 8";
+    return false;
+  }
+  o.scale = n[0] - '0';
+  return true;
+}
+
+bool SetFullscreen(LaunchOptions& o, const std::string&, std::string&) {
+  o.fullscreen = 1;
+  return true;
+}
+
+bool SetWindowed(LaunchOptions& o, const std::string&, std::string&) {
+  o.fullscreen = 0;
+  return true;
+}
+
 constexpr std::array kOptions{
     OptionSpec{"--data", 0, "DIR", "read kelvo.pal and kelvo.spr from DIR first", SetDataDir},
     OptionSpec{"--record", 0, "FILE", "write every input of the game into FILE, to replay it",
                SetRecordFile},
     OptionSpec{"--replay", 0, "FILE", "play the game recorded in FILE back in the window",
                SetReplayFile},
+    OptionSpec{"--scale", 0, "N", "show the window N times larger (1-8; 0: the largest that fits)",
+               SetScale},
+    OptionSpec{"--fullscreen", 0, nullptr, "start fullscreen (F11 or Alt+Enter toggles)",
+               SetFullscreen},
+    OptionSpec{"--windowed", 0, nullptr, "start in a window", SetWindowed},
     OptionSpec{"--help", 'h', nullptr, "show this help and exit", SetHelp},
     OptionSpec{"--lang", 0, "en|ru", "play in English or Russian from now on", SetLanguage},
     OptionSpec{"--version", 0, nullptr, "show the version and exit", SetVersion},
@@ -135,7 +159,8 @@ std::string UsageText(const std::string& programName) {
       "\nThe data files are looked for in the --data folder, $VORTAGO_DATA_DIR, the current\n"
       "folder, the program's folder and the installed data folder, in this order.\n"
       "Saves: $XDG_DATA_HOME/vortago/kelvo.sav (~/.local/share/vortago/)\n"
-      "Settings: $XDG_CONFIG_HOME/vortago/registry.ini (~/.config/vortago/)\n"
+      "Settings: $XDG_CONFIG_HOME/vortago/registry.ini (~/.config/vortago/), where Scale and\n"
+      "Fullscreen keep the window's scale and mode between runs\n"
       "Music: *.mid files in the program's folder, the installed data folder and\n"
       "$XDG_DATA_HOME/vortago/music/\n"
       "Language: Russian, the game's own, whatever the desktop's language. --lang en switches\n"

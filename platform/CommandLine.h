@@ -15,6 +15,8 @@ struct LaunchOptions {
   std::string recordFile;  // --record FILE: write the game played into FILE
   std::string replayFile;  // --replay FILE: play the game recorded in FILE back
   std::string language;    // --lang en|ru: the language of the game's texts, kept for later runs
+  int scale = -1;          // --scale N: 1..8, 0 the largest that fits; -1 not given
+  int fullscreen = -1;     // --fullscreen 1, --windowed 0; -1 not given
 };
 
 // One option of the table. `apply` stores the option into the options; for an option with an

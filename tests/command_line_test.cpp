@@ -49,6 +49,21 @@ TEST(CommandLine, OptionsInEverySpelling) {
   EXPECT_EQ(Parse({"--replay=game.rec"}).options.replayFile, "game.rec");
 }
 
+TEST(CommandLine, ScaleAndWindowMode) {
+  EXPECT_EQ(Parse({}).options.scale, -1);  // not given: the settings file decides
+  EXPECT_EQ(Parse({"--scale", "3"}).options.scale, 3);
+  EXPECT_EQ(Parse({"--scale=0"}).options.scale, 0);
+  EXPECT_EQ(Parse({"--scale", "8"}).options.scale, 8);
+  EXPECT_EQ(Parse({}).options.fullscreen, -1);
+  EXPECT_EQ(Parse({"--fullscreen"}).options.fullscreen, 1);
+  EXPECT_EQ(Parse({"--fullscreen", "--windowed"}).options.fullscreen, 0);  // the last one counts
+  for (const char* bad : {"9", "-1", "x", "", "33"}) {
+    const Parsed p = Parse({"--scale", bad});
+    EXPECT_FALSE(p.ok) << bad;
+    EXPECT_EQ(p.error, "--scale needs a whole number from 0 to 8") << bad;
+  }
+}
+
 TEST(CommandLine, MistakesAreRefusedWithAReason) {
   struct Case {
     std::vector<std::string> args;

@@ -42,8 +42,8 @@ inline bool ParseCursorImage(const std::vector<uint8_t>& bytes, CursorImage& ima
   return true;
 }
 
-// The hand cursor: our own picture when the program has a good one, else SDL's system hand;
-// nullptr when neither can be made.
-SDL_Cursor* CreateHandCursor();
+// The hand cursor, `scale` times larger: our own picture when the program has a good one, else
+// SDL's system hand; nullptr when neither can be made.
+SDL_Cursor* CreateHandCursor(int scale);
 
 }  // namespace vortago

@@ -16,6 +16,11 @@ constexpr uint64_t kMaxLagMs = 1000;
 // a loss counts only when the keyboard is still elsewhere this long after.
 constexpr uint64_t kFocusGraceMs = 150;
 
+bool IsFullscreenKey(SDL_Scancode key, uint16_t mod) {
+  const bool enter = key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
+  return key == SDL_SCANCODE_F11 || (enter && (mod & KMOD_ALT));
+}
+
 bool ToButton(uint8_t sdlButton, MouseButton& button) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
@@ -38,7 +43,7 @@ void SdlPlatform::SetTimerEnabled(bool on) { timerOn = on; }
 
 void SdlPlatform::Show() {
   if (!window) return;
-  if (shaped && !shapeValid) ApplyShape({});  // never given a shape: the whole rectangle
+  if (shaped && !shapeValid) ApplyShape();  // never given a shape: the whole rectangle
   SDL_ShowWindow(window);
   SDL_SetWindowPosition(window, bounds.left, bounds.top);
 }
@@ -64,6 +69,7 @@ void SdlPlatform::Run(PlatformEvents& events) {
     if (!closeRequested) PaintIfInvalid(events);
   }
   events.OnClose();
+  WriteDisplaySettings();
   running = nullptr;
   tooltip.Hide();
   if (window) SDL_HideWindow(window);
@@ -107,6 +113,11 @@ void SdlPlatform::Dispatch(PlatformEvents& events, const SDL_Event& e) {
     case SDL_KEYDOWN: {
       // Keys count whatever window they were sent to (the tooltip may hold the focus), and a
       // held key repeats as new presses.
+      // F11 and Alt+Enter belong to the window: they reach the game as nothing at all.
+      if (IsFullscreenKey(e.key.keysym.scancode, e.key.keysym.mod)) {
+        if (!e.key.repeat) ToggleFullscreen();
+        break;
+      }
       const int vk = KeyToVirtualKey(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod);
       if (vk != 0) events.OnKeyDown(vk, ModifiersToShift(e.key.keysym.mod));
       break;
@@ -175,11 +186,12 @@ void SdlPlatform::OnMouseButton(PlatformEvents& events, const SDL_Event& e) {
   MouseButton button;
   if (!ToButton(e.button.button, button)) return;
   const unsigned shift = ModifiersToShift(uint16_t(SDL_GetModState()));
+  const PlatformPoint p = ToGamePoint(e.button.x, e.button.y);
   if (e.type == SDL_MOUSEBUTTONUP) {
-    events.OnMouseUp(button, shift, e.button.x, e.button.y);
+    events.OnMouseUp(button, shift, p.X, p.Y);
     return;
   }
-  events.OnMouseDown(button, shift, e.button.x, e.button.y);
+  events.OnMouseDown(button, shift, p.X, p.Y);
   if (button == MouseButton::Left && e.button.clicks >= 2 && e.button.clicks % 2 == 0)
     events.OnDblClick();
 }

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "platform/sdl/PaletteConvert.h"
+#include "platform/sdl/Scaling.h"
 #include "platform/sdl/SdlCursor.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlMessageBox.h"
-#include "platform/sdl/ShapeMask.h"
 #include "platform/sdl/WindowIcon.h"
 
 namespace vortago {
@@ -24,24 +24,6 @@ constexpr int kFirstHeight = 610;
 SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* area, void* data) {
   auto* platform = static_cast<SdlPlatform*>(data);
   return platform->IsCaptionAt(area->x, area->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
-}
-
-// The mask as an ARGB surface: opaque inside, transparent outside. A mask with nothing inside
-// (no outline could be traced) keeps the whole rectangle, so the window never disappears.
-SDL_Surface* MakeShapeSurface(const std::vector<PlatformPoint>& polygon, int width, int height) {
-  std::vector<uint8_t> mask = RasterizePolygonMask(polygon, width, height);
-  if (std::find(mask.begin(), mask.end(), uint8_t(1)) == mask.end())
-    std::fill(mask.begin(), mask.end(), uint8_t(1));
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return nullptr;
-  for (int y = 0; y < height; ++y) {
-    auto* row =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < width; ++x)
-      row[x] = mask[size_t(y) * size_t(width) + size_t(x)] ? 0xFFFFFFFFu : 0u;
-  }
-  return surface;
 }
 
 // The desktop mode of the display the window is on (the first display before there is a window).
@@ -58,12 +40,6 @@ void SetGameIcon(SDL_Window* window) {
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
-}
-
-bool SamePoints(const std::vector<PlatformPoint>& a, const std::vector<PlatformPoint>& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& p, auto& q) {
-           return p.X == q.X && p.Y == q.Y;
-         });
 }
 
 }  // namespace
@@ -97,7 +73,8 @@ bool SdlPlatform::Init(const std::string& caption, std::string& error) {
   if (!CreateMainWindow(caption, error)) return false;
   SDL_StopTextInput();
   arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  handCursor = CreateHandCursor();
+  ReadDisplaySettings();
+  UpdateHandCursor();
   return true;
 }
 
@@ -131,45 +108,20 @@ int SdlPlatform::ScreenHeight() {
   return DesktopMode(window, mode) ? mode.h : kFirstHeight;
 }
 
-// Size first; a shaped window is parked off-screen by a new size until its next shape, so it is
-// placed only once the shape fits (SetWindowRegion follows).
 void SdlPlatform::SetWindowBounds(int left, int top, int width, int height) {
-  bounds = {left, top, std::max(width, 1), std::max(height, 1)};
-  if (!window) return;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  if (w != bounds.width || h != bounds.height) {
-    SDL_SetWindowSize(window, bounds.width, bounds.height);
-    shapeValid = false;
-    presenter.Forget();
-  }
-  if (!shaped || shapeValid) SDL_SetWindowPosition(window, left, top);
+  game = {left, top, std::max(width, 1), std::max(height, 1)};
+  Relayout();
 }
 
 void SdlPlatform::SetWindowRegion(const std::vector<PlatformPoint>& polygon) {
+  gamePolygon = polygon;
   if (!window || !shaped) return;
-  if (!shapeValid || !SamePoints(polygon, appliedPolygon)) ApplyShape(polygon);
+  ApplyShape();
   // Placed explicitly: SDL itself would not place a window at x = 0 or y = 0.
   SDL_SetWindowPosition(window, bounds.left, bounds.top);
 }
 
-void SdlPlatform::ApplyShape(const std::vector<PlatformPoint>& polygon) {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  SDL_Surface* surface = MakeShapeSurface(polygon, w, h);
-  if (!surface) return;
-  SDL_WindowShapeMode mode;
-  mode.mode = ShapeModeBinarizeAlpha;
-  mode.parameters.binarizationCutoff = 128;
-  if (SDL_SetWindowShape(window, surface, &mode) == 0) {
-    shapeValid = true;
-    presenter.Forget();
-    appliedPolygon = polygon;
-  }
-  SDL_FreeSurface(surface);
-}
-
-PlatformPoint SdlPlatform::WindowPosition() { return {bounds.left, bounds.top}; }
+PlatformPoint SdlPlatform::WindowPosition() { return PictureOrigin(); }
 
 void SdlPlatform::Invalidate() { invalidated = true; }
 
@@ -191,7 +143,10 @@ void SdlPlatform::SetCursor(CursorShape c) {
 // main window after every show and hide.
 void SdlPlatform::ShowTooltip(const std::string& text1251, int left, int top, int width,
                               int height) {
-  if (tooltip.Show(text1251, left, top, width, height)) GiveFocusBack();
+  const PlatformPoint at = PictureOrigin();
+  if (tooltip.Show(text1251, ToScreen(left, at.X, scale), ToScreen(top, at.Y, scale), width, height,
+                   scale))
+    GiveFocusBack();
 }
 
 void SdlPlatform::HideTooltip() {
@@ -216,12 +171,20 @@ void SdlPlatform::Present(const uint8_t* pixels, int pitch, int width, int heigh
 
 bool SdlPlatform::GetCursorPos(PlatformPoint& p) {
   if (!videoStarted) return false;
-  SDL_GetGlobalMouseState(&p.X, &p.Y);
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  const PlatformPoint at = PictureOrigin();
+  p = {ToGame(x, at.X, scale), ToGame(y, at.Y, scale)};
   return true;
 }
 
 AudioSystem& SdlPlatform::Audio() { return audio; }
 
-bool SdlPlatform::IsCaptionAt(int x, int y) { return running && running->IsCaption(x, y); }
+// The game's rim rule in its own pixels; a fullscreen window is never dragged.
+bool SdlPlatform::IsCaptionAt(int x, int y) {
+  if (!running || fullscreen) return false;
+  const PlatformPoint p = ToGamePoint(x, y);
+  return running->IsCaption(p.X, p.Y);
+}
 
 }  // namespace vortago

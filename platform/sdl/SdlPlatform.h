@@ -27,6 +27,13 @@ class SdlPlatform : public Platform {
   bool Init(const std::string& caption, std::string& error);
   // Shows the window where the game put it (Run does this before its loop).
   void Show();
+  // What the command line asked for, over the settings file: scale 1..8, 0 automatic, -1 not
+  // given; fullscreen 1 or 0, -1 not given. Before the game sizes its window.
+  void SetDisplayChoice(int scale, int fullscreen);
+  // F11 and Alt+Enter: fullscreen at the largest whole scale that fits, or back to the window.
+  void ToggleFullscreen();
+  int Scale() const { return scale; }
+  bool Fullscreen() const { return fullscreen; }
 
   int ScreenWidth() override;
   int ScreenHeight() override;
@@ -74,7 +81,17 @@ class SdlPlatform : public Platform {
   };
 
   bool CreateMainWindow(const std::string& caption, std::string& error);
-  void ApplyShape(const std::vector<PlatformPoint>& polygon);
+  // Scale, size, place and picture origin of the window from the game's 1x bounds and the mode.
+  void Relayout();
+  // The game's outline at the window's scale, or the whole window in fullscreen.
+  void ApplyShape();
+  void ReadDisplaySettings();
+  void WriteDisplaySettings();
+  void UpdateHandCursor();
+  // Where the game's picture has its top-left corner on the screen.
+  PlatformPoint PictureOrigin() const;
+  // A point in the window's pixels to the game's 1x window pixels.
+  PlatformPoint ToGamePoint(int x, int y) const;
   void Dispatch(PlatformEvents& events, const SDL_Event& e);
   void OnWindowEvent(const SDL_Event& e);
   void OnMouseButton(PlatformEvents& events, const SDL_Event& e);
@@ -90,10 +107,19 @@ class SdlPlatform : public Platform {
   SDL_Cursor* handCursor = nullptr;
   CursorShape cursorShown = CursorShape::Arrow;
 
-  bool shaped = false;      // made with SDL_CreateShapedWindow
-  bool shapeValid = false;  // the shape on the window fits its current size
-  std::vector<PlatformPoint> appliedPolygon;
-  Bounds bounds;
+  bool shaped = false;                     // made with SDL_CreateShapedWindow
+  bool shapeValid = false;                 // the shape on the window fits its current size
+  Bounds bounds;                           // the window on the screen, in screen pixels
+  Bounds game;                             // what the game asked for, in its own 1x pixels
+  std::vector<PlatformPoint> gamePolygon;  // the game's outline at 1x; empty: the whole window
+
+  int scaleChoice = 0;   // 1..8, or 0: the largest that fits the usable area
+  int scaleSetting = 0;  // the settings file's choice, written back at the end
+  int scale = 1;         // the window's scale now
+  int cursorScale = 0;   // the scale the hand cursor was made for
+  bool fullscreen = false;
+  bool fullscreenSetting = false;
+  PlatformPoint origin;  // the picture's top-left in the window (fullscreen centres it)
 
   SdlPresenter presenter;
 

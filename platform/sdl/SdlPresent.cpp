@@ -31,7 +31,8 @@ bool SdlPresenter::Present(SDL_Window* window, const uint8_t* pixels, int pitch,
   height = std::min(height, (target->h - originY) / scale);
   if (width <= 0 || height <= 0) return false;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-  const bool keep = PrepareTarget(target, width, height, palette);
+  const bool keep = PrepareTarget(target, width, height, palette) && wholeFrames == 0;
+  wholeFrames = std::max(wholeFrames - 1, 0);
   if (keep)
     PresentChanges(window, target, pixels, pitch);
   else

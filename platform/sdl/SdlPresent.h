@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,9 +16,13 @@ class SdlPresenter {
   // window's (originX, originY); false when the window has no surface to draw into.
   bool Present(SDL_Window* window, const uint8_t* pixels, int pitch, int width, int height,
                const uint32_t* palette);
-  // The window's pixels are no longer known (exposed, resized, reshaped): the next present
-  // draws and sends everything.
-  void Forget() { fresh = false; }
+  // The window's pixels are no longer known (exposed, resized, reshaped): the next `presents`
+  // presents draw and send everything. The X server resizes and reshapes a window after the
+  // call returns, and a frame sent before that may be cut to the old size.
+  void Forget(int presents = 1) {
+    fresh = false;
+    wholeFrames = std::max(wholeFrames, presents);
+  }
   void SetScale(int n);
   int Scale() const { return scale; }
   void SetOrigin(int x, int y);
@@ -32,7 +37,8 @@ class SdlPresenter {
 
   int scale = 1;
   int originX = 0, originY = 0;
-  bool fresh = false;  // the window shows `shown` through `table` at the current scale and place
+  int wholeFrames = 0;  // presents still to send whole
+  bool fresh = false;   // the window shows `shown` through `table` at the current scale and place
   SDL_Surface* lastTarget = nullptr;
   int targetW = 0, targetH = 0;
   uint32_t lastPalette[256] = {};

@@ -8,6 +8,7 @@
 
 #include "graphics/Bitmap.h"
 #include "platform/sdl/PaletteConvert.h"
+#include "platform/sdl/Scaling.h"
 
 namespace vortago {
 namespace {
@@ -83,29 +84,33 @@ bool SdlTooltip::Create(int left, int top, int width, int height) {
   return true;
 }
 
-bool SdlTooltip::Show(const std::string& text1251, int left, int top, int width, int height) {
+bool SdlTooltip::Show(const std::string& text1251, int left, int top, int width, int height,
+                      int scale) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (!window && !Create(left, top, width, height)) return false;
-  SDL_SetWindowSize(window, width, height);
+  scale = std::max(scale, 1);
+  if (!window && !Create(left, top, width * scale, height * scale)) return false;
+  SDL_SetWindowSize(window, width * scale, height * scale);
   SDL_SetWindowPosition(window, left, top);
   if (!visible) SDL_ShowWindow(window);
   visible = true;
-  Render(text1251, width, height);
+  Render(text1251, width, height, scale);
   return true;
 }
 
-void SdlTooltip::Render(const std::string& text1251, int width, int height) {
-  if (!texture || textureWidth != width || textureHeight != height) {
+void SdlTooltip::Render(const std::string& text1251, int width, int height, int scale) {
+  const int w = width * scale, h = height * scale;
+  if (!texture || textureWidth != w || textureHeight != h) {
     if (texture) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                width, height);
-    textureWidth = texture ? width : 0;
-    textureHeight = texture ? height : 0;
+    texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    textureWidth = texture ? w : 0;
+    textureHeight = texture ? h : 0;
   }
   if (!texture) return;
   argb = DrawTooltipPicture(text1251, width, height);
-  SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);
+  if (scale > 1) argb = ScalePixels(argb, width, height, scale);
+  SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
   Redraw();
 }
 

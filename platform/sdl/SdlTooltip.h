@@ -19,9 +19,9 @@ class SdlTooltip {
   SdlTooltip& operator=(const SdlTooltip&) = delete;
   ~SdlTooltip();
 
-  // Shows the text (Windows-1251) in the screen rectangle; the window is made once and reused.
-  // False when no tooltip window can be made.
-  bool Show(const std::string& text1251, int left, int top, int width, int height);
+  // Shows the text (Windows-1251) at the screen point, drawn width x height and then grown
+  // `scale` times; the window is made once and reused. False when no tooltip window can be made.
+  bool Show(const std::string& text1251, int left, int top, int width, int height, int scale);
   void Hide();
   // Frees the window (before SDL shuts down); Show makes a new one.
   void Destroy();
@@ -33,7 +33,7 @@ class SdlTooltip {
 
  private:
   bool Create(int left, int top, int width, int height);
-  void Render(const std::string& text1251, int width, int height);
+  void Render(const std::string& text1251, int width, int height, int scale);
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;

@@ -156,6 +156,7 @@ int RunGame(vortago::SdlPlatform& platform, const std::string& programPath, cons
     std::fprintf(stderr, "vortago: %s\n", error.c_str());
     return kExitFailure;
   }
+  platform.SetDisplayChoice(options.scale, options.fullscreen);
   if (!options.recordFile.empty())
     return RecordGame(platform, programPath, places, options.recordFile);
   if (!options.replayFile.empty())

@@ -63,11 +63,12 @@ e2e_setup() {
   fi
 }
 
-# Starts Xvfb on a display number it picks itself (-displayfd) and waits until it answers.
+# start_xvfb [WIDTHxHEIGHT]: starts Xvfb (1024x768 unless told) on a display number it picks
+# itself (-displayfd) and waits until it answers.
 start_xvfb() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed"
   local fdfile="$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$fdfile" \
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -noreset -nolisten tcp 3>"$fdfile" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
