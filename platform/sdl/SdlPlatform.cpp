@@ -42,6 +42,12 @@ void SetGameIcon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
+bool SamePoints(const std::vector<PlatformPoint>& a, const std::vector<PlatformPoint>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& p, auto& q) {
+           return p.X == q.X && p.Y == q.Y;
+         });
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -114,9 +120,11 @@ void SdlPlatform::SetWindowBounds(int left, int top, int width, int height) {
 }
 
 void SdlPlatform::SetWindowRegion(const std::vector<PlatformPoint>& polygon) {
+  const bool same = SamePoints(polygon, gamePolygon);
   gamePolygon = polygon;
   if (!window || !shaped) return;
-  ApplyShape();
+  // A reshape costs milliseconds and the X server's work: only a new outline or size needs one.
+  if (!shapeValid || !same) ApplyShape();
   // Placed explicitly: SDL itself would not place a window at x = 0 or y = 0.
   SDL_SetWindowPosition(window, bounds.left, bounds.top);
 }
