@@ -102,22 +102,22 @@ wait_for 5 save_written || fail "saving did not write $E2E_TMP/data/vortago/kelv
 [[ -z "$(ls -A "$EMPTY")" ]] || fail "the game wrote into the folder it was started in: $(ls -A "$EMPTY")"
 echo "ok: saved into $E2E_TMP/data/vortago/kelvo.sav"
 
-# moving: the game runs (its fuel figure changes between two shots).
+# moving: the fuel figure changed between two shots. It changes about every 2 s, so one pair of
+# shots proves nothing either way: ask with wait_for over a few seconds.
 moving() {
   screenshot "$E2E_TMP/m1.png"
   sleep 0.6
   screenshot "$E2E_TMP/m2.png"
   (($(pixels_differing "$E2E_TMP/m1.png" "$E2E_TMP/m2.png" "$STATUS_AREA") > 0))
 }
-wait_for 3 moving || fail "the saved game does not run"
+wait_for 6 moving || fail "the saved game does not run"
 
 # The tooltip takes the keyboard for a moment: that pauses nothing.
 move_pointer $CLOSE_BUTTON
 wait_for 5 tooltip_shown || fail "no tooltip over the close button"
 move_pointer 20 20
 wait_for 5 tooltip_gone || fail "the tooltip stayed"
-sleep 0.5
-moving || fail "the game stopped after its own tooltip"
+wait_for 6 moving || fail "the game stopped after its own tooltip"
 echo "ok: the game's own tooltip does not pause it"
 
 # A second copy: one line on stderr, status 0.
@@ -131,7 +131,7 @@ echo "ok: second copy: status $status; stderr: $(cat "$E2E_TMP/second.err")"
 
 # Another program takes the keyboard: the game pauses, and stays paused when it comes back.
 focus_game
-wait_for 3 moving || fail "the game does not run before the focus test"
+wait_for 6 moving || fail "the game does not run before the focus test"
 xmessage -geometry 200x50+0+0 "another program" >/dev/null 2>&1 &
 COVER_PID=$!
 cover_window() { OTHER=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -n 1); [[ -n "$OTHER" ]]; }
@@ -139,8 +139,7 @@ wait_for 5 cover_window || fail "the other program's window did not show"
 timeout 5 xdotool windowfocus --sync "$OTHER" 2>/dev/null || xdotool windowfocus "$OTHER"
 wait_still 5 "$STATUS_AREA"
 focus_game
-sleep 1
-moving && fail "the game ran on when its window came back"
+wait_for 4 moving && fail "the game ran on when its window came back"
 screenshot "$E2E_TMP/paused.png"
 stop_pid "$COVER_PID"
 echo "ok: losing the keyboard paused the game; it stays paused when the window comes back"
