@@ -79,24 +79,24 @@ bool SetWindowed(LaunchOptions& o, const std::string&, std::string&) {
 }
 
 constexpr std::array kOptions{
-    OptionSpec{"--data", 0, "DIR", "read kelvo.pal and kelvo.spr from DIR first", SetDataDir},
-    OptionSpec{"--record", 0, "FILE", "write every input of the game into FILE, to replay it",
-               SetRecordFile},
-    OptionSpec{"--replay", 0, "FILE", "play the game recorded in FILE back in the window",
-               SetReplayFile},
-    OptionSpec{"--scale", 0, "N", "show the window N times larger (1-8; 0: the largest that fits)",
-               SetScale},
-    OptionSpec{"--fullscreen", 0, nullptr, "start fullscreen (F11 or Alt+Enter toggles)",
-               SetFullscreen},
-    OptionSpec{"--windowed", 0, nullptr, "start in a window", SetWindowed},
-    OptionSpec{"--help", 'h', nullptr, "show this help and exit", SetHelp},
-    OptionSpec{"--lang", 0, "en|ru", "play in English or Russian from now on", SetLanguage},
-    OptionSpec{"--version", 0, nullptr, "show the version and exit", SetVersion},
+    OptionRow{"--data", 0, "DIR", "read kelvo.pal and kelvo.spr from DIR first", SetDataDir},
+    OptionRow{"--record", 0, "FILE", "write every input of the game into FILE, to replay it",
+              SetRecordFile},
+    OptionRow{"--replay", 0, "FILE", "play the game recorded in FILE back in the window",
+              SetReplayFile},
+    OptionRow{"--scale", 0, "N", "show the window N times larger (1-8; 0: the largest that fits)",
+              SetScale},
+    OptionRow{"--fullscreen", 0, nullptr, "start fullscreen (F11 or Alt+Enter toggles)",
+              SetFullscreen},
+    OptionRow{"--windowed", 0, nullptr, "start in a window", SetWindowed},
+    OptionRow{"--help", 'h', nullptr, "show this help and exit", SetHelp},
+    OptionRow{"--lang", 0, "en|ru", "play in English or Russian from now on", SetLanguage},
+    OptionRow{"--version", 0, nullptr, "show the version and exit", SetVersion},
 };
 
 // The row for "--name" or "-x"; null when there is none.
-const OptionSpec* FindOption(const std::string& word) {
-  const auto it = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& o) {
+const OptionRow* FindOption(const std::string& word) {
+  const auto it = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionRow& o) {
     const bool shortMatch =
         o.shortName != 0 && word.size() == 2 && word[0] == '-' && word[1] == o.shortName;
     return word == o.name || shortMatch;
@@ -105,7 +105,7 @@ const OptionSpec* FindOption(const std::string& word) {
 }
 
 // "  -h, --help" or "      --data DIR", the left column of the usage.
-std::string OptionColumn(const OptionSpec& o) {
+std::string OptionColumn(const OptionRow& o) {
   std::string s = o.shortName ? std::string("  -") + o.shortName + ", " : std::string(6, ' ');
   s += o.name;
   if (o.argument) s += std::string(" ") + o.argument;
@@ -114,7 +114,7 @@ std::string OptionColumn(const OptionSpec& o) {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionRow> OptionTable() { return kOptions; }
 
 bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& options,
                       std::string& error) {
@@ -122,26 +122,26 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
     const std::string& word = args[i];
     const size_t eq = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
     const std::string name = word.substr(0, eq);
-    const OptionSpec* spec = name.size() > 1 && name[0] == '-' ? FindOption(name) : nullptr;
-    if (!spec) {
+    const OptionRow* row = name.size() > 1 && name[0] == '-' ? FindOption(name) : nullptr;
+    if (!row) {
       error = name.size() > 1 && name[0] == '-' ? "unknown option " + name
                                                 : "unexpected argument " + word;
       return false;
     }
     std::string argument;
-    if (spec->argument && eq != std::string::npos) {
+    if (row->argument && eq != std::string::npos) {
       argument = word.substr(eq + 1);
-    } else if (spec->argument) {
+    } else if (row->argument) {
       if (i + 1 >= args.size()) {
-        error = std::string(spec->name) + " needs " + spec->argument;
+        error = std::string(row->name) + " needs " + row->argument;
         return false;
       }
       argument = args[++i];
     } else if (eq != std::string::npos) {
-      error = std::string(spec->name) + " takes no argument";
+      error = std::string(row->name) + " takes no argument";
       return false;
     }
-    if (!spec->apply(options, argument, error)) return false;
+    if (!row->apply(options, argument, error)) return false;
   }
   return true;
 }
@@ -150,8 +150,8 @@ std::string UsageText(const std::string& programName) {
   std::string text = "Usage: " + programName + " [OPTION]...\n" +
                      "Vortago: slide the road tiles and keep the car on the road.\n\n";
   size_t width = 0;
-  for (const OptionSpec& o : kOptions) width = std::max(width, OptionColumn(o).size());
-  for (const OptionSpec& o : kOptions) {
+  for (const OptionRow& o : kOptions) width = std::max(width, OptionColumn(o).size());
+  for (const OptionRow& o : kOptions) {
     const std::string column = OptionColumn(o);
     text += column + std::string(width + 2 - column.size(), ' ') + o.helpText + "\n";
   }

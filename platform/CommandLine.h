@@ -21,7 +21,7 @@ struct LaunchOptions {
 
 // One option of the table. `apply` stores the option into the options; for an option with an
 // argument it gets that argument, and answers false with a message when the argument is bad.
-struct OptionSpec {
+struct OptionRow {
   const char* name;      // "--data"
   char shortName;        // 'h' for -h, or 0
   const char* argument;  // "DIR" for an option with an argument, or nullptr
@@ -31,7 +31,7 @@ struct OptionSpec {
 
 // Every option, in the order --help lists them. To add an option, add a row to this table and a
 // field to LaunchOptions.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 
 // Reads the arguments after the program name: "--name", "--name VALUE", "--name=VALUE", "-h".
 // False with a message for an unknown option, a missing or bad argument, or a stray word.

@@ -99,7 +99,7 @@ TEST(CommandLine, MistakesAreRefusedWithAReason) {
 TEST(CommandLine, UsageListsEveryOptionOfTheTable) {
   const std::string usage = UsageText("vortago");
   EXPECT_EQ(usage.rfind("Usage: vortago [OPTION]...\n", 0), 0u);
-  for (const OptionSpec& o : OptionTable()) {
+  for (const OptionRow& o : OptionTable()) {
     EXPECT_NE(usage.find(o.name), std::string::npos) << o.name;
     EXPECT_NE(usage.find(o.helpText), std::string::npos) << o.name;
   }
