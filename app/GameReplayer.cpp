@@ -1,6 +1,7 @@
 // The replayer stands where the recorder stood, between the platform's loop and the window.
 #include "app/GameReplayer.h"
 
+#include "app/InputDelivery.h"
 #include "app/Unit1.h"
 
 namespace vortago {
@@ -16,42 +17,10 @@ std::string ReplayResult::Summary() const {
   return s + (finished ? "the same game to the end" : "the same game so far");
 }
 
-void GameReplayer::Deliver(const InputEvent& e) {
-  switch (e.kind) {
-    case InputEvent::Key:
-      form_.OnKeyDown(e.code, e.shift);
-      break;
-    case InputEvent::MouseDown:
-      form_.OnMouseDown(e.Button(), e.shift, e.x, e.y);
-      break;
-    case InputEvent::MouseUp:
-      form_.OnMouseUp(e.Button(), e.shift, e.x, e.y);
-      break;
-    case InputEvent::DblClick:
-      form_.OnDblClick();
-      break;
-    case InputEvent::Pointer:
-      plat_.SetPointer(e);
-      break;
-    case InputEvent::SoundDone:
-      form_.OnSoundDone(e.code);
-      break;
-    case InputEvent::MusicEnd:
-      plat_.EndMusic();
-      break;
-    case InputEvent::Deactivate:
-      form_.OnDeactivate();
-      break;
-    case InputEvent::Wheel:
-      form_.OnMouseWheel(e.code);
-      break;
-  }
-}
-
 void GameReplayer::DeliverDue() {
   while (nextEvent_ < rec_.events.size() && rec_.events[nextEvent_].tick <= result_.ticks &&
          !plat_.Closing())
-    Deliver(rec_.events[nextEvent_++].event);
+    DeliverInput(rec_.events[nextEvent_++].event, form_, plat_);
 }
 
 void GameReplayer::Compare(uint64_t tick, uint32_t recorded) {

@@ -44,7 +44,6 @@ class GameReplayer : public PlatformEvents {
 
  private:
   void DeliverDue();  // the recorded events of the coming tick
-  void Deliver(const InputEvent& e);
   void Compare(uint64_t tick, uint32_t recorded);
   void Finish();
 

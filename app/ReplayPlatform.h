@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "app/InputDelivery.h"
 #include "app/Recording.h"
 #include "platform/Platform.h"
 
 namespace vortago {
 
-class ReplayPlatform : public Platform {
+class ReplayPlatform : public Platform, public InputPlayback {
  public:
   // Recording: only the seed is pinned.
   ReplayPlatform(Platform& real, uint64_t seed);
@@ -21,8 +22,8 @@ class ReplayPlatform : public Platform {
   ReplayPlatform(Platform& real, const Recording& r);
 
   // What the replay feeds in: the pointer and the end of a piece of music.
-  void SetPointer(const InputEvent& pointer);
-  void EndMusic();
+  void SetPointer(const InputEvent& pointer) override;
+  void EndMusic() override;
   bool Closing() const { return closing_; }
 
   int ScreenWidth() override;

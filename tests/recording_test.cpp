@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/GameRecorder.h"
+#include "app/InputDelivery.h"
 #include "app/ReplayPlatform.h"
 #include "tests/TestSupport.h"
 #include "tools/play/Replay.h"
@@ -18,23 +19,25 @@ using vortago::test::TempDir;
 
 namespace {
 
+// One or more events of every kind, with every button and odd numbers.
+const InputEvent kEveryKind[] = {
+    InputEvent::KeyDown(VK_LEFT),
+    InputEvent::KeyDown('A', ssCtrl | ssShift),
+    InputEvent::Mouse(InputEvent::MouseDown, MouseButton::Left, 0, 120, 300),
+    InputEvent::Mouse(InputEvent::MouseUp, MouseButton::Right, ssAlt, -5, 7),
+    InputEvent::Mouse(InputEvent::MouseDown, MouseButton::Middle, 0, 0, 0),
+    {InputEvent::DblClick},
+    InputEvent::PointerAt(412, 560),
+    InputEvent::PointerAt(-3, 9999),
+    InputEvent::PointerAt(0, 0, false),
+    {InputEvent::SoundDone, 8},
+    {InputEvent::MusicEnd},
+    {InputEvent::Deactivate},
+    {InputEvent::Wheel, -3},
+};
+
 TEST(InputEventText, EveryKindReadsBackAsWritten) {
-  const InputEvent cases[] = {
-      InputEvent::KeyDown(VK_LEFT),
-      InputEvent::KeyDown('A', ssCtrl | ssShift),
-      InputEvent::Mouse(InputEvent::MouseDown, MouseButton::Left, 0, 120, 300),
-      InputEvent::Mouse(InputEvent::MouseUp, MouseButton::Right, ssAlt, -5, 7),
-      InputEvent::Mouse(InputEvent::MouseDown, MouseButton::Middle, 0, 0, 0),
-      {InputEvent::DblClick},
-      InputEvent::PointerAt(412, 560),
-      InputEvent::PointerAt(-3, 9999),
-      InputEvent::PointerAt(0, 0, false),
-      {InputEvent::SoundDone, 8},
-      {InputEvent::MusicEnd},
-      {InputEvent::Deactivate},
-      {InputEvent::Wheel, -3},
-  };
-  for (const InputEvent& e : cases) {
+  for (const InputEvent& e : kEveryKind) {
     InputEvent back;
     ASSERT_TRUE(ParseEvent(FormatEvent(e), back)) << FormatEvent(e);
     EXPECT_EQ(back, e) << FormatEvent(e);
@@ -43,6 +46,40 @@ TEST(InputEventText, EveryKindReadsBackAsWritten) {
   for (const char* bad :
        {"", "key", "key 37", "down top 0 1 2", "pointer 5", "sound x", "key 37 0 extra", "jump 1"})
     EXPECT_FALSE(ParseEvent(bad, e)) << bad;
+}
+
+// A window and a system that turn each call they get back into the event it stands for.
+struct Listener : PlatformEvents, InputPlayback {
+  std::vector<std::pair<std::string, InputEvent>> heard;  // who heard it, and what
+  void Window(const InputEvent& e) { heard.push_back({"window", e}); }
+  void OnKeyDown(int vk, unsigned shift) override { Window(InputEvent::KeyDown(vk, shift)); }
+  void OnMouseDown(MouseButton b, unsigned shift, int x, int y) override {
+    Window(InputEvent::Mouse(InputEvent::MouseDown, b, shift, x, y));
+  }
+  void OnMouseUp(MouseButton b, unsigned shift, int x, int y) override {
+    Window(InputEvent::Mouse(InputEvent::MouseUp, b, shift, x, y));
+  }
+  void OnDblClick() override { Window({InputEvent::DblClick}); }
+  void OnMouseWheel(int notches) override { Window({InputEvent::Wheel, notches}); }
+  void OnSoundDone(int channel) override { Window({InputEvent::SoundDone, channel}); }
+  void OnDeactivate() override { Window({InputEvent::Deactivate}); }
+  void OnTimer() override { heard.push_back({"timer", {}}); }
+  void OnPaint() override { heard.push_back({"paint", {}}); }
+  bool IsCaption(int, int) override { return false; }
+  void OnClose() override { heard.push_back({"close", {}}); }
+  void SetPointer(const InputEvent& p) override { heard.push_back({"system", p}); }
+  void EndMusic() override { heard.push_back({"system", {InputEvent::MusicEnd}}); }
+};
+
+TEST(InputDelivery, EveryKindReachesItsOneHandlerWhole) {
+  for (const InputEvent& e : kEveryKind) {
+    Listener l;
+    DeliverInput(e, l, l);
+    const bool system = e.kind == InputEvent::Pointer || e.kind == InputEvent::MusicEnd;
+    ASSERT_EQ(l.heard.size(), 1u) << FormatEvent(e);
+    EXPECT_EQ(l.heard[0].first, system ? "system" : "window") << FormatEvent(e);
+    EXPECT_EQ(l.heard[0].second, e) << FormatEvent(e);
+  }
 }
 
 // A game played through the recorder on the headless platform, with a save file to start from.

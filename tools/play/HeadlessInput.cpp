@@ -4,49 +4,33 @@
 
 namespace vortago::play {
 
+// With the system's drag on, a left press on the rim and its release are the system's.
+bool HeadlessInput::TakenByDrag(const InputEvent& e, bool systemDrag) {
+  if (e.kind == InputEvent::MouseDown && systemDrag && e.Button() == MouseButton::Left &&
+      form_.IsCaption(e.x, e.y)) {
+    dragging_ = true;
+    return true;
+  }
+  if (e.kind == InputEvent::MouseUp && dragging_ && e.Button() == MouseButton::Left) {
+    dragging_ = false;
+    return true;
+  }
+  return false;
+}
+
 void HeadlessInput::Deliver(const InputEvent& e, bool systemDrag) {
   if (plat_.closed) return;
-  switch (e.kind) {
-    case InputEvent::Key:
-      form_.OnKeyDown(e.code, e.shift);
-      break;
-    case InputEvent::MouseDown:
-      if (systemDrag && e.Button() == MouseButton::Left && form_.IsCaption(e.x, e.y)) {
-        dragging_ = true;
-        break;
-      }
-      form_.OnMouseDown(e.Button(), e.shift, e.x, e.y);
-      break;
-    case InputEvent::MouseUp:
-      if (dragging_ && e.Button() == MouseButton::Left) {
-        dragging_ = false;
-        break;
-      }
-      form_.OnMouseUp(e.Button(), e.shift, e.x, e.y);
-      break;
-    case InputEvent::DblClick:
-      form_.OnDblClick();
-      break;
-    case InputEvent::Pointer:
-      plat_.mouseReadable = e.code != 0;
-      plat_.MoveMouseInWindow(e.x, e.y);
-      break;
-    case InputEvent::SoundDone:
-      form_.OnSoundDone(e.code);
-      break;
-    case InputEvent::MusicEnd:
-      plat_.audio.FinishMusic();
-      break;
-    case InputEvent::Deactivate:
-      form_.OnDeactivate();
-      break;
-    case InputEvent::Wheel:
-      form_.OnMouseWheel(e.code);
-      break;
-  }
+  if (!TakenByDrag(e, systemDrag)) DeliverInput(e, form_, *this);
   // A closed window is destroyed, as the program's loop does when it ends.
   if (plat_.closed && !form_.Destroyed) form_.OnClose();
 }
+
+void HeadlessInput::SetPointer(const InputEvent& pointer) {
+  plat_.mouseReadable = pointer.code != 0;
+  plat_.MoveMouseInWindow(pointer.x, pointer.y);
+}
+
+void HeadlessInput::EndMusic() { plat_.audio.FinishMusic(); }
 
 bool HeadlessInput::Ticks(int n) {
   plat_.RunTicks(form_, n);

@@ -1,13 +1,14 @@
 // Input events delivered to the game on the headless platform, as the SDL platform delivers them.
 #pragma once
 
+#include "app/InputDelivery.h"
 #include "app/InputEvent.h"
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace vortago::play {
 
-class HeadlessInput {
+class HeadlessInput : private InputPlayback {
  public:
   HeadlessInput(HeadlessPlatform& plat, TForm1& form) : plat_(plat), form_(form) {}
 
@@ -20,6 +21,10 @@ class HeadlessInput {
   bool Closed() const { return plat_.closed; }
 
  private:
+  bool TakenByDrag(const InputEvent& e, bool systemDrag);
+  void SetPointer(const InputEvent& pointer) override;
+  void EndMusic() override;
+
   HeadlessPlatform& plat_;
   TForm1& form_;
   bool dragging_ = false;
