@@ -3,19 +3,24 @@
 // answered as a player would, and every rule is checked after each tick and each event.
 #include "tools/play/Soak.h"
 
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <random>
 
 #include "app/Unit1.h"
+#include "game/Tables.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/play/AutoPlayer.h"
 #include "tools/play/HeadlessInput.h"
 #include "tools/play/Invariants.h"
+#include "ui/PanelAreas.h"
 
 namespace vortago::play {
 
 namespace {
+
+constexpr int kLevelCount = int(std::size(LevelTab)) - 1;
 
 // Keys a player mashes: the arrows most, then everything the game reads, then anything.
 const int kMashKeys[] = {VK_LEFT, VK_RIGHT, VK_UP,    VK_DOWN,  VK_ESCAPE,  VK_RETURN,
@@ -166,9 +171,12 @@ class Soaker {
     }
   }
 
-  // A new game on any level, as a later level starts from the banner.
+  // A new game on a later level, as it starts from the banner. The levels come in turn from one
+  // the seed picks, so that a few soaks together play every level.
   void NewLevel() {
-    form_->NewGame(1 + Roll(20));
+    if (nextLevel_ == 0) nextLevel_ = 1 + Roll(kLevelCount);
+    form_->NewGame(nextLevel_);
+    nextLevel_ = nextLevel_ % kLevelCount + 1;
     ++result.games;
     Check("a new level");
   }
@@ -185,11 +193,7 @@ class Soaker {
       case 3:  // save or load
         return AimAtMenu(Chance(500) ? miSave : miLoad);
       case 4:  // the settings lines and sliders
-        if (f.Rejim == rjSettings) {
-          const int h = f.WinW / 2;
-          const int ys[] = {252, 277, 255, 275, 327, 300};
-          return ClickAt(h - 170 + Roll(340), ys[Roll(6)]);
-        }
+        if (f.Rejim == rjSettings) return ClickInSettings();
         return AimAtMenu(miSettings);
       case 5:  // a turn of some tile
         return ClickAt(81 + Roll(f.Game.Cols * 80), 21 + Roll(f.Game.Rows * 80),
@@ -214,6 +218,16 @@ class Soaker {
     }
   }
 
+  // A click somewhere on a line or slider of the settings panel, or between them.
+  void ClickInSettings() {
+    const PanelArea* areas[] = {&kSettingsMusicArea,       &kSettingsSoundArea,
+                                &kSettingsMusicSliderArea, &kSettingsSoundSliderArea,
+                                &kSettingsRotateArea,      &kSettingsPanelArea};
+    const PanelArea& a = *areas[Roll(int(std::size(areas)))];
+    const int c = form_->WinW / 2;
+    ClickAt(c + a.Left + Roll(a.Width()), (a.Top + a.Bottom) / 2);
+  }
+
   std::mt19937_64 rng_;
   std::string folder_;
   std::ostream& log_;
@@ -222,7 +236,8 @@ class Soaker {
   std::unique_ptr<HeadlessInput> input_;
   std::unique_ptr<AutoPlayer> player_;
   int level_ = 0;
-  int aimed_ = 0;  // the menu item the pointer rests on, to be clicked
+  int nextLevel_ = 0;  // the level the next chosen game starts on (0: not picked yet)
+  int aimed_ = 0;      // the menu item the pointer rests on, to be clicked
 };
 
 }  // namespace
