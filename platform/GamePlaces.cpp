@@ -10,6 +10,7 @@
 
 #include "graphics/Sprites.h"
 #include "platform/XdgFolders.h"
+#include "save/TextFile.h"
 
 namespace vortago {
 
@@ -143,7 +144,7 @@ std::vector<std::string> MusicFolders(const PlaceInputs& in) {
 }
 
 bool PrepareSaveFolder(const std::string& saveFolder, const std::vector<std::string>& oldFolders,
-                       std::string& error) {
+                       std::string& error, const FileFaultHook& hook) {
   std::error_code ec;
   if (!fs::is_directory(saveFolder, ec)) {
     fs::create_directories(saveFolder, ec);
@@ -159,12 +160,11 @@ bool PrepareSaveFolder(const std::string& saveFolder, const std::vector<std::str
     const std::string old = FolderName(dir, "") + kSaveFile;
     if (!IsFile(old)) continue;
     // Copied under another name first, so that a cut-off copy is never taken for the save file.
-    const std::string part = target + ".part";
-    fs::copy_file(old, part, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(part, target, ec);
-    if (ec) {
-      error = "cannot copy " + old + " to " + target + ": " + ec.message();
-      fs::remove(part, ec);
+    std::string data;
+    FileFailure failure;
+    if (ReadWholeFile(old, kMaxSaveFileBytes, data, failure, hook) != FileStatus::Ok ||
+        !ReplaceWholeFile(target, target + ".part", data, failure, hook)) {
+      error = "cannot copy " + old + " to " + target + ": " + failure.reason.message();
       return false;
     }
     return true;

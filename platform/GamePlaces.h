@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileOps.h"
 #include "platform/Platform.h"
 
 namespace vortago {
@@ -42,9 +43,11 @@ std::string SaveFolder(const PlaceInputs& in);
 std::vector<std::string> MusicFolders(const PlaceInputs& in);
 
 // Creates the save folder when it is missing; when it holds no kelvo.sav, copies the first
-// kelvo.sav found in `oldFolders` into it (the old file stays where it was). False and a message
-// when the folder cannot be made or the copy fails.
+// kelvo.sav found in `oldFolders` into it (the old file stays where it was), as the game saves:
+// in full to a temporary file, synced, then renamed into place. False and a message when the
+// folder cannot be made or the copy fails; then the folder holds no kelvo.sav. `hook` as in
+// ReplaceWholeFile.
 bool PrepareSaveFolder(const std::string& saveFolder, const std::vector<std::string>& oldFolders,
-                       std::string& error);
+                       std::string& error, const FileFaultHook& hook = {});
 
 }  // namespace vortago

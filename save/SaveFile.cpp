@@ -40,9 +40,6 @@ std::string GameBoardLine(const TForm1& f, int slot, int row) {
   return FormatBoardLine(slot, cells, count);
 }
 
-// Far beyond any file the game writes; a bigger kelvo.sav is refused rather than read into memory.
-constexpr size_t kMaxSaveFileBytes = size_t(64) << 20;
-
 // kelvo.sav as it stands; Missing when there is none yet.
 FileStatus ReadSaveFile(const TForm1& f, std::string& text, FileFailure& failure) {
   return f.Plat.ReadFile(f.SavePath("kelvo.sav"), kMaxSaveFileBytes, text, failure);

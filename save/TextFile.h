@@ -10,6 +10,10 @@
 
 namespace vortago {
 
+// Far beyond any save file the game writes; a bigger kelvo.sav is refused rather than read into
+// memory.
+constexpr size_t kMaxSaveFileBytes = size_t(64) << 20;
+
 // No line the game writes comes near this; longer lines are cut here so junk cannot blow memory.
 constexpr size_t kMaxLineLength = 4096;
 

@@ -2,6 +2,7 @@
 // the save folder with its one-time copy, and the music folders.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +125,55 @@ TEST_F(PlacesFixture, SaveFolderIsMadeAndAnOldSaveCopiedOnce) {
   WriteAll(saves + "kelvo.sav", "saved since");
   ASSERT_TRUE(PrepareSaveFolder(saves, {in.currentDir, in.programDir}, error)) << error;
   EXPECT_EQ(ReadAll(saves + "kelvo.sav"), "saved since");
+}
+
+// The copy goes as the game saves: a step that fails anywhere before the rename leaves no
+// kelvo.sav in the new place, neither torn nor whole, and nothing part-written; the old file stays
+// as it was and the next start copies it again. A folder sync that fails after the rename leaves
+// the copy in place.
+TEST_F(PlacesFixture, ACopyCutOffAnywhereLeavesNoTornSave) {
+  const std::string saves = SaveFolder(in);
+  const std::string old = in.currentDir + "kelvo.sav";
+  const std::string content(200000, 's');  // more than one write's worth
+  WriteAll(old, content);
+  struct Case {
+    FileStep step;
+    bool copied;
+  };
+  for (Case c :
+       {Case{FileStep::Open, false}, Case{FileStep::Read, false}, Case{FileStep::Create, false},
+        Case{FileStep::Write, false}, Case{FileStep::Sync, false}, Case{FileStep::Close, false},
+        Case{FileStep::Rename, false}, Case{FileStep::SyncFolder, true}}) {
+    fs::remove_all(saves);
+    const FileFaultHook hook = [&](FileStep step, const std::string&) {
+      return step == c.step ? EIO : 0;
+    };
+    std::string error;
+    EXPECT_EQ(PrepareSaveFolder(saves, {in.currentDir}, error, hook), c.copied) << int(c.step);
+    EXPECT_EQ(fs::exists(saves + "kelvo.sav"), c.copied) << int(c.step);
+    if (c.copied) {
+      EXPECT_EQ(ReadAll(saves + "kelvo.sav"), content);
+    } else {
+      EXPECT_NE(error.find("cannot copy " + old), std::string::npos) << error;
+    }
+    EXPECT_FALSE(fs::exists(saves + "kelvo.sav.part")) << int(c.step);
+    EXPECT_EQ(ReadAll(old), content) << int(c.step);
+
+    ASSERT_TRUE(PrepareSaveFolder(saves, {in.currentDir}, error)) << error;
+    EXPECT_EQ(ReadAll(saves + "kelvo.sav"), content) << int(c.step);
+  }
+}
+
+// A copy cut off by a crash leaves only its temporary file: the next start copies afresh over it.
+TEST_F(PlacesFixture, ACopyCutOffByACrashIsMadeAgain) {
+  const std::string saves = SaveFolder(in);
+  WriteAll(in.currentDir + "kelvo.sav", "the whole old save");
+  fs::create_directories(saves);
+  WriteAll(saves + "kelvo.sav.part", "the whole");
+  std::string error;
+  ASSERT_TRUE(PrepareSaveFolder(saves, {in.currentDir}, error)) << error;
+  EXPECT_EQ(ReadAll(saves + "kelvo.sav"), "the whole old save");
+  EXPECT_FALSE(fs::exists(saves + "kelvo.sav.part"));
 }
 
 TEST_F(PlacesFixture, NoOldSaveLeavesAnEmptyFolder) {
