@@ -93,9 +93,9 @@ bool ReplayPlatform::ReadSetting(const std::string& key, const std::string& subk
   return false;
 }
 
-void ReplayPlatform::WriteSetting(const std::string& key, const std::string& subkey,
-                                  const std::string& name, const std::string& value) {
-  if (!replay_) real_.WriteSetting(key, subkey, name, value);
+void ReplayPlatform::WriteSettings(const std::string& key, const std::string& subkey,
+                                   const std::vector<SettingValue>& values) {
+  if (!replay_) real_.WriteSettings(key, subkey, values);
 }
 
 void ReplayPlatform::Run(PlatformEvents& events) { real_.Run(events); }

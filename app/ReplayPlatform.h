@@ -53,8 +53,8 @@ class ReplayPlatform : public Platform, public InputPlayback {
                      FileFailure& failure) override;
   bool ReadSetting(const std::string& key, const std::string& subkey, const std::string& name,
                    std::string& value) override;
-  void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
-                    const std::string& value) override;
+  void WriteSettings(const std::string& key, const std::string& subkey,
+                     const std::vector<SettingValue>& values) override;
   std::string Translate(const std::string& textUtf8) override { return real_.Translate(textUtf8); }
   void Run(PlatformEvents& events) override;
 

@@ -69,10 +69,11 @@ void TForm1::WriteSettings() {
   value += OptionChar(SoundOn);
   value += OptionChar(Game.RotateOn);
   value += '}';
-  Plat.WriteSetting(kSettingsKey, kSettingsSubkey, kSettingsValue, value);
-  for (int which : {0, 1})
-    Plat.WriteSetting(kSettingsKey, kSettingsSubkey, kVolumeNames[which],
-                      std::to_string(which == 0 ? WaveVolume : MidiVolume));
+  // All three in one go: the store is rewritten once.
+  Plat.WriteSettings(kSettingsKey, kSettingsSubkey,
+                     {{kSettingsValue, value},
+                      {kVolumeNames[0], std::to_string(WaveVolume)},
+                      {kVolumeNames[1], std::to_string(MidiVolume)}});
 }
 
 }  // namespace vortago

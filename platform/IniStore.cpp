@@ -75,6 +75,39 @@ bool ReadLines(const std::string& file, std::vector<std::string>& lines, bool& c
 
 bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
+// A value that reads back as it was: one line, not ending in the CR a line end may carry.
+bool Storable(const std::string& value) {
+  return value.find('\n') == std::string::npos && (value.empty() || value.back() != '\r');
+}
+
+// Puts `e` into the lines: over the entry of that name in its section, else after the section's
+// last entry, else in a new section at the end.
+void SetEntry(std::vector<std::string>& lines, bool crlf, const IniEntry& e) {
+  const std::string wanted = SectionName(e.key, e.subkey);
+  const std::string entry = e.name + "=" + e.value + (crlf ? "\r" : "");  // the file's own ends
+  bool inSection = false;
+  size_t insertAt = std::string::npos;  // after the last entry of the wanted section
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string section, n, v;
+    if (IsSection(lines[i], section)) {
+      inSection = SameName(section, wanted);
+      if (inSection) insertAt = i + 1;
+    } else if (inSection && IsEntry(lines[i], n, v)) {
+      if (SameName(n, e.name)) {
+        lines[i] = entry;
+        return;
+      }
+      insertAt = i + 1;
+    }
+  }
+  if (insertAt != std::string::npos) {
+    lines.insert(lines.begin() + std::ptrdiff_t(insertAt), entry);
+  } else {
+    lines.push_back("[" + wanted + "]" + (crlf ? "\r" : ""));
+    lines.push_back(entry);
+  }
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
@@ -103,41 +136,31 @@ bool IniReadValue(const std::string& file, const std::string& key, const std::st
 
 bool IniWriteValue(const std::string& file, const std::string& key, const std::string& subkey,
                    const std::string& name, const std::string& value) {
-  if (file.empty() || value.find('\n') != std::string::npos ||
-      (!value.empty() && value.back() == '\r'))
-    return false;  // such a value would not read back as it was
-  const std::string wanted = SectionName(key, subkey);
+  return IniWriteValues(file, {{key, subkey, name, value}});
+}
+
+bool IniWriteValues(const std::string& file, const std::vector<IniEntry>& entries,
+                    const FileFaultHook& hook) {
+  if (file.empty()) return false;
   std::vector<std::string> lines;
   bool crlf = false;
   if (!ReadLines(file, lines, crlf)) return false;  // rewriting it would lose what it holds
-  const std::string entry = name + "=" + value + (crlf ? "\r" : "");  // the file's own line ends
-  bool inSection = false, done = false;
-  size_t insertAt = std::string::npos;  // after the last entry of the wanted section
-  for (size_t i = 0; i < lines.size() && !done; ++i) {
-    std::string section, n, v;
-    if (IsSection(lines[i], section)) {
-      inSection = SameName(section, wanted);
-      if (inSection) insertAt = i + 1;
-    } else if (inSection && IsEntry(lines[i], n, v)) {
-      if (SameName(n, name)) {
-        lines[i] = entry;
-        done = true;
-      }
-      insertAt = i + 1;
-    }
+  bool all = true, any = false;
+  for (const IniEntry& e : entries) {
+    const bool storable = Storable(e.value);
+    if (storable) SetEntry(lines, crlf, e);
+    // The line ends the next value would find in the file as written so far.
+    crlf = !lines.empty() && !lines[0].empty() && lines[0].back() == '\r';
+    all = all && storable;
+    any = any || storable;
   }
-  if (!done && insertAt != std::string::npos) {
-    lines.insert(lines.begin() + std::ptrdiff_t(insertAt), entry);
-  } else if (!done) {
-    lines.push_back("[" + wanted + "]" + (crlf ? "\r" : ""));
-    lines.push_back(entry);
-  }
+  if (!any) return all;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   FileFailure failure;
-  return ReplaceWholeFile(file, file + ".new", text, failure);
+  return ReplaceWholeFile(file, file + ".new", text, failure, hook) && all;
 }
 
 }  // namespace vortago

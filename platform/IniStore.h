@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/FileOps.h"
 
 namespace vortago {
 
@@ -18,5 +21,15 @@ bool IniReadValue(const std::string& file, const std::string& key, const std::st
 // not be written, or exists but could not be read (rewriting it would lose its other lines).
 bool IniWriteValue(const std::string& file, const std::string& key, const std::string& subkey,
                    const std::string& name, const std::string& value);
+
+struct IniEntry {
+  std::string key, subkey, name, value;
+};
+
+// Writes several values in one rewrite of the file, with the content IniWriteValue would give
+// writing them one by one. A value that would not read back as it was is left out and makes the
+// answer false; the others are written. `hook` as in ReplaceWholeFile.
+bool IniWriteValues(const std::string& file, const std::vector<IniEntry>& entries,
+                    const FileFaultHook& hook = {});
 
 }  // namespace vortago

@@ -139,10 +139,18 @@ class Platform {
                              FileFailure& failure) = 0;
 
   // settings store (the registry): one string value under key / subkey / value name
+  struct SettingValue {
+    std::string name, value;
+  };
   virtual bool ReadSetting(const std::string& key, const std::string& subkey,
                            const std::string& name, std::string& value) = 0;
-  virtual void WriteSetting(const std::string& key, const std::string& subkey,
-                            const std::string& name, const std::string& value) = 0;
+  // Several values under one key / subkey, stored together: one rewrite of the store.
+  virtual void WriteSettings(const std::string& key, const std::string& subkey,
+                             const std::vector<SettingValue>& values) = 0;
+  void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
+                    const std::string& value) {
+    WriteSettings(key, subkey, {{name, value}});
+  }
 
   // texts: a text of the game (UTF-8, Russian) in the language the player chose
   virtual std::string Translate(const std::string& textUtf8) = 0;

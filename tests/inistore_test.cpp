@@ -77,6 +77,47 @@ TEST(IniStore, WriteCreatesFolderAndKeepsOtherLines) {
   EXPECT_FALSE(std::filesystem::exists(file + ".new"));
 }
 
+// Values written together (the game's and the display's at exit) take one rewrite of the file and
+// leave it as writing them one by one would; a value that cannot be stored is left out alone.
+TEST(IniStore, SeveralValuesTakeOneRewrite) {
+  struct Case {
+    const char* start;  // nullptr: no file yet
+    bool withUnstorable;
+  };
+  const Case cases[] = {
+      {nullptr, false},
+      {"; mine\r\n[keyboard set\\presets]\r\nKey flags=old\r\n[b]\r\ny=3\r\n", false},
+      {"[Keyboard Set\\Presets]\nscale=2\n[keyboard set\\presets]\nz=1\n", true},
+      {"[a]\r", false},  // one line, no line end yet
+  };
+  const std::vector<IniEntry> stored = {
+      {"keyboard set", "presets", "Key flags", "{abc 101}"},
+      {"keyboard set", "presets", "Wave volume", "37"},
+      {"keyboard set", "presets", "MIDI volume", ""},
+      {"other", "place", "n", "v"},
+      {"keyboard set", "presets", "Scale", "3"},
+      {"keyboard set", "presets", "Wave volume", "38"},  // the later one wins
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    const std::string one = d.str() + "one.ini", all = d.str() + "all.ini";
+    if (c.start) WriteAll(one, c.start);
+    if (c.start) WriteAll(all, c.start);
+    std::vector<IniEntry> entries = stored;
+    if (c.withUnstorable)
+      entries.insert(entries.begin() + 2, {"keyboard set", "presets", "x", "a\nb"});
+    for (const IniEntry& e : entries) IniWriteValue(one, e.key, e.subkey, e.name, e.value);
+    int renames = 0;
+    const FileFaultHook count = [&](FileStep step, const std::string&) {
+      renames += step == FileStep::Rename;
+      return 0;
+    };
+    EXPECT_EQ(IniWriteValues(all, entries, count), !c.withUnstorable) << ReadAll(one);
+    EXPECT_EQ(renames, 1) << ReadAll(one);
+    EXPECT_EQ(ReadAll(all), ReadAll(one));
+  }
+}
+
 TEST(IniStore, RewriteKeepsTheFilesOwnLineEnds) {
   TempDir d;
   const std::string file = d.str() + "registry.ini";

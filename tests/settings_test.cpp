@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/TestSupport.h"
 
@@ -114,6 +116,23 @@ TEST(SettingsVolumes, BothSlidersSurviveARestart) {
   EXPECT_EQ(f.MidiVolume, 0);
   EXPECT_EQ(again.plat.audio.waveVolume, 15154u + 15154u * 65536u);  // the system follows
   EXPECT_EQ(again.plat.audio.midiVolume, 0u);
+}
+
+// Closing the game stores the options and both sliders in one write of the store, once.
+TEST(SettingsVolumes, ClosingWritesTheStoreOnce) {
+  GameFixture g;
+  TForm1& f = g.Create();
+  f.WaveVolume = 37;
+  f.SetVolume(0);
+  g.plat.calls.clear();
+  f.OnClose();
+  f.OnClose();  // a second close finds the window gone
+  std::vector<std::string> writes;
+  for (const std::string& call : g.plat.calls)
+    if (call.starts_with("WriteSettings")) writes.push_back(call);
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0], "WriteSettings Key flags=" + g.plat.settings[kPath] +
+                           " Wave volume=37 MIDI volume=160");
 }
 
 // What start-up does with them: the settings, then the system volumes read into the sliders.

@@ -134,10 +134,15 @@ bool HeadlessPlatform::ReadSetting(const std::string& key, const std::string& su
   return true;
 }
 
-void HeadlessPlatform::WriteSetting(const std::string& key, const std::string& subkey,
-                                    const std::string& name, const std::string& value) {
-  settings[key + "\\" + subkey + "\\" + name] = value;
-  calls.push_back("WriteSetting " + value);
+// One call line for each write of the store, naming what it held: "WriteSettings a=1 b=2".
+void HeadlessPlatform::WriteSettings(const std::string& key, const std::string& subkey,
+                                     const std::vector<SettingValue>& values) {
+  std::string call = "WriteSettings";
+  for (const SettingValue& v : values) {
+    settings[key + "\\" + subkey + "\\" + v.name] = v.value;
+    call += " " + v.name + "=" + v.value;
+  }
+  calls.push_back(call);
 }
 
 void HeadlessPlatform::Run(PlatformEvents&) {}

@@ -101,8 +101,8 @@ class HeadlessPlatform : public Platform {
                      FileFailure& failure) override;
   bool ReadSetting(const std::string& key, const std::string& subkey, const std::string& name,
                    std::string& value) override;
-  void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
-                    const std::string& value) override;
+  void WriteSettings(const std::string& key, const std::string& subkey,
+                     const std::vector<SettingValue>& values) override;
   std::string Translate(const std::string& textUtf8) override { return catalogue.Get(textUtf8); }
   void Run(PlatformEvents& events) override;  // returns at once; drive it with RunTicks
 

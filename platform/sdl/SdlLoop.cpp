@@ -68,8 +68,11 @@ void SdlPlatform::Run(PlatformEvents& events) {
     while (!closeRequested && SDL_PollEvent(&e)) Dispatch(events, e);
     if (!closeRequested) PaintIfInvalid(events);
   }
+  // What the game stores as it closes and the display's choices reach the file in one rewrite.
+  HoldSettings();
   events.OnClose();
   WriteDisplaySettings();
+  ReleaseSettings();
   running = nullptr;
   tooltip.Hide();
   if (window) SDL_HideWindow(window);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Catalogue.h"
+#include "platform/IniStore.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPresent.h"
@@ -62,8 +63,8 @@ class SdlPlatform : public Platform {
                      FileFailure& failure) override;
   bool ReadSetting(const std::string& key, const std::string& subkey, const std::string& name,
                    std::string& value) override;
-  void WriteSetting(const std::string& key, const std::string& subkey, const std::string& name,
-                    const std::string& value) override;
+  void WriteSettings(const std::string& key, const std::string& subkey,
+                     const std::vector<SettingValue>& values) override;
   std::string Translate(const std::string& textUtf8) override { return catalogue.Get(textUtf8); }
   void Run(PlatformEvents& events) override;
 
@@ -87,6 +88,9 @@ class SdlPlatform : public Platform {
   void ApplyShape();
   void ReadDisplaySettings();
   void WriteDisplaySettings();
+  // Between the two, written settings are kept and then stored in one rewrite of the file.
+  void HoldSettings();
+  void ReleaseSettings();
   void UpdateHandCursor();
   // Where the game's picture has its top-left corner on the screen.
   PlatformPoint PictureOrigin() const;
@@ -119,6 +123,8 @@ class SdlPlatform : public Platform {
   int cursorScale = 0;   // the scale the hand cursor was made for
   bool fullscreen = false;
   bool fullscreenSetting = false;
+  bool holdingSettings = false;
+  std::vector<IniEntry> heldSettings;  // written while held, in order
   PlatformPoint origin;  // the picture's top-left in the window (fullscreen centres it)
 
   SdlPresenter presenter;

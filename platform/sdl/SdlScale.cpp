@@ -57,8 +57,9 @@ void SdlPlatform::ReadDisplaySettings() {
 }
 
 void SdlPlatform::WriteDisplaySettings() {
-  WriteSetting(kSettingsKey, kSettingsSubkey, kScaleValue, std::to_string(scaleSetting));
-  WriteSetting(kSettingsKey, kSettingsSubkey, kFullscreenValue, fullscreenSetting ? "1" : "0");
+  WriteSettings(kSettingsKey, kSettingsSubkey,
+                {{kScaleValue, std::to_string(scaleSetting)},
+                 {kFullscreenValue, fullscreenSetting ? "1" : "0"}});
 }
 
 void SdlPlatform::SetDisplayChoice(int scaleAsked, int fullscreenAsked) {

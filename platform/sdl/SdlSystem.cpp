@@ -40,9 +40,23 @@ bool SdlPlatform::ReadSetting(const std::string& key, const std::string& subkey,
   return IniReadValue(SettingsFilePath(), key, subkey, name, value);
 }
 
-void SdlPlatform::WriteSetting(const std::string& key, const std::string& subkey,
-                               const std::string& name, const std::string& value) {
-  IniWriteValue(SettingsFilePath(), key, subkey, name, value);
+void SdlPlatform::WriteSettings(const std::string& key, const std::string& subkey,
+                                const std::vector<SettingValue>& values) {
+  std::vector<IniEntry> entries;
+  for (const SettingValue& v : values) entries.push_back({key, subkey, v.name, v.value});
+  if (holdingSettings) {
+    heldSettings.insert(heldSettings.end(), entries.begin(), entries.end());
+    return;
+  }
+  IniWriteValues(SettingsFilePath(), entries);
+}
+
+void SdlPlatform::HoldSettings() { holdingSettings = true; }
+
+void SdlPlatform::ReleaseSettings() {
+  holdingSettings = false;
+  if (!heldSettings.empty()) IniWriteValues(SettingsFilePath(), heldSettings);
+  heldSettings.clear();
 }
 
 }  // namespace vortago
