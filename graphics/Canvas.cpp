@@ -7,6 +7,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/CopyBytes.h"
+#include "graphics/PolygonFill.h"
 
 namespace vortago {
 
@@ -15,31 +16,6 @@ namespace {
 bool Inside(const TBitmap& b, int x, int y) {
   return x >= 0 && y >= 0 && x < b.Width() && y < b.Height();
 }
-
-// One polygon edge crossing a scan line: where, and whether the edge runs down (+1) or up (-1).
-struct TCrossing {
-  double X;
-  int Winding;
-};
-
-std::vector<TCrossing> RowCrossings(const std::vector<TPoint>& pts, double yc) {
-  std::vector<TCrossing> out;
-  const size_t n = pts.size();
-  for (size_t i = 0; i < n; ++i) {
-    const TPoint a = pts[i], b = pts[(i + 1) % n];
-    if (a.Y == b.Y) continue;
-    const double y0 = std::min(a.Y, b.Y), y1 = std::max(a.Y, b.Y);
-    if (yc < y0 || yc >= y1) continue;
-    const double x = a.X + (yc - a.Y) * double(b.X - a.X) / double(b.Y - a.Y);
-    out.push_back({x, b.Y > a.Y ? 1 : -1});
-  }
-  std::sort(out.begin(), out.end(),
-            [](const TCrossing& l, const TCrossing& r) { return l.X < r.X; });
-  return out;
-}
-
-// First pixel whose centre lies at or right of x.
-int FirstPixelFrom(double x) { return int(std::ceil(x - 0.5)); }
 
 }  // namespace
 
@@ -113,21 +89,9 @@ void TCanvas::Polyline(const std::vector<TPoint>& pts) {
 
 void TCanvas::Polygon(const std::vector<TPoint>& pts) {
   if (pts.size() < 2) return;
-  if (Brush.Style != TBrushStyle::bsClear && pts.size() >= 3) {
-    auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(),
-                                        [](const TPoint& l, const TPoint& r) { return l.Y < r.Y; });
-    const int top = std::max(lo->Y, 0), bottom = std::min(hi->Y, FOwner.Height());
-    for (int y = top; y < bottom; ++y) {
-      const auto crossings = RowCrossings(pts, y + 0.5);
-      int winding = 0;
-      for (size_t i = 0; i + 1 < crossings.size(); ++i) {
-        winding += crossings[i].Winding;
-        if (winding != 0)
-          FillSpan(y, FirstPixelFrom(crossings[i].X), FirstPixelFrom(crossings[i + 1].X),
-                   Brush.Color);
-      }
-    }
-  }
+  if (Brush.Style != TBrushStyle::bsClear)
+    for (const TSpan& s : PolygonSpans(pts, FOwner.Width(), FOwner.Height()))
+      FillSpan(s.Y, s.Left, s.Right, Brush.Color);
   std::vector<TPoint> closed = pts;
   closed.push_back(pts[0]);
   Polyline(closed);

@@ -1,9 +1,10 @@
-// The window shape's mask: polygons filled with the non-zero winding rule at pixel centres.
+// The window shape's mask: polygons filled with the non-zero winding rule at pixel centres, and
+// the whole window when nothing is inside.
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "platform/sdl/ShapeMask.h"
+#include "platform/ShapeMask.h"
 
 using vortago::PlatformPoint;
 using vortago::RasterizePolygonMask;
@@ -66,4 +67,14 @@ TEST(ShapeMask, ClipsToTheWindowAndIgnoresDegeneratePolygons) {
   EXPECT_EQ(Inside(RasterizePolygonMask({{0, 0}, {9, 9}}, 10, 10)), 0);
   EXPECT_EQ(Inside(RasterizePolygonMask({{0, 0}, {9, 0}, {4, 0}}, 10, 10)), 0);
   EXPECT_TRUE(RasterizePolygonMask({{0, 0}, {9, 0}, {9, 9}}, 0, 10).empty());
+}
+
+// The window's mask is the polygon's; with nothing inside, the whole rectangle, so that a window
+// whose outline could not be traced still shows.
+TEST(ShapeMask, WindowMaskKeepsTheWholeWindowWhenNothingIsInside) {
+  const std::vector<PlatformPoint> square{{2, 1}, {10, 1}, {10, 7}, {2, 7}};
+  EXPECT_EQ(vortago::WindowShapeMask(square, 12, 9), RasterizePolygonMask(square, 12, 9));
+  for (const auto& degenerate :
+       {std::vector<PlatformPoint>{}, {{0, 0}, {9, 9}}, {{0, 0}, {9, 0}, {4, 0}}})
+    EXPECT_EQ(Inside(vortago::WindowShapeMask(degenerate, 10, 8)), 10 * 8);
 }

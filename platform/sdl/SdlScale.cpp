@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/SettingsNames.h"
+#include "platform/ShapeMask.h"
 #include "platform/sdl/Scaling.h"
 #include "platform/sdl/SdlCursor.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/ShapeMask.h"
 
 namespace vortago {
 namespace {
@@ -115,18 +115,16 @@ void SdlPlatform::Relayout() {
   if (!shaped || shapeValid) SDL_SetWindowPosition(window, bounds.left, bounds.top);
 }
 
-// The 1x outline filled, then every pixel grown to an n x n block. A mask with nothing inside
-// (no outline could be traced) keeps the whole rectangle, so the window never disappears.
+// The 1x outline's mask, every pixel grown to an n x n block. Fullscreen, or while the window
+// does not yet have the game's size, the whole rectangle.
 void SdlPlatform::ApplyShape() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  std::vector<uint8_t> mask;
+  std::vector<uint8_t> mask(size_t(w) * size_t(h), 1);
   if (!fullscreen && game.width * scale == w && game.height * scale == h) {
-    mask = RasterizePolygonMask(gamePolygon, game.width, game.height);
+    mask = WindowShapeMask(gamePolygon, game.width, game.height);
     if (scale > 1) mask = ScaleMask(mask, game.width, game.height, scale);
   }
-  if (std::find(mask.begin(), mask.end(), uint8_t(1)) == mask.end())
-    mask.assign(size_t(w) * size_t(h), 1);
   SDL_Surface* surface = MaskSurface(mask, w, h);
   if (!surface) return;
   SDL_WindowShapeMode mode;

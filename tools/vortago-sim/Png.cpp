@@ -1,9 +1,10 @@
 // Writes the 8-bit surface as a PNG: each index through the surface's palette into a cairo RGB24
-// image, optionally cut to the window's shape, saved with cairo's PNG writer.
+// image, optionally cut to the window's shape mask, saved with cairo's PNG writer.
 #include <cairo.h>
 
 #include <algorithm>
 
+#include "platform/ShapeMask.h"
 #include "tools/vortago-sim/Sim.h"
 
 namespace vortago::sim {
@@ -20,7 +21,9 @@ void PaletteToCairo(const TPaletteHandle& pal, uint32_t out[256]) {
   }
 }
 
-void CopyPixels(const TBitmap& bmp, int width, int height, cairo_surface_t* img) {
+// The picture through its palette; with a mask, black where the mask is 0.
+void CopyPixels(const TBitmap& bmp, int width, int height, const std::vector<uint8_t>* mask,
+                cairo_surface_t* img) {
   uint32_t colors[256];
   PaletteToCairo(bmp.Palette(), colors);
   cairo_surface_flush(img);
@@ -28,28 +31,11 @@ void CopyPixels(const TBitmap& bmp, int width, int height, cairo_surface_t* img)
   const int stride = cairo_image_surface_get_stride(img);
   for (int y = 0; y < height; ++y) {
     const uint8_t* src = bmp.ScanLine(y);
+    const uint8_t* inside = mask ? mask->data() + size_t(y) * size_t(width) : nullptr;
     auto* dst = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < width; ++x) dst[x] = colors[src[x]];
+    for (int x = 0; x < width; ++x) dst[x] = !inside || inside[x] ? colors[src[x]] : 0;
   }
   cairo_surface_mark_dirty(img);
-}
-
-// The picture on black, seen through the polygon drawn through the pixel centres.
-cairo_surface_t* CutToShape(cairo_surface_t* img, int width, int height,
-                            const std::vector<PlatformPoint>& shape) {
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(out);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  for (const PlatformPoint& p : shape) cairo_line_to(cr, p.X + 0.5, p.Y + 0.5);
-  cairo_close_path(cr);
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, img, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  return out;
 }
 
 }  // namespace
@@ -69,12 +55,10 @@ bool WritePng(const TDrawSurface& surface, int width, int height, const std::str
     cairo_surface_destroy(img);
     return false;
   }
-  CopyPixels(bmp, width, height, img);
-  if (shape && !shape->empty()) {
-    cairo_surface_t* cut = CutToShape(img, width, height, *shape);
-    cairo_surface_destroy(img);
-    img = cut;
-  }
+  // Shaped: the very mask the window is given, so the picture shows what the window shows.
+  std::vector<uint8_t> mask;
+  if (shape) mask = WindowShapeMask(*shape, width, height);
+  CopyPixels(bmp, width, height, shape ? &mask : nullptr, img);
   const cairo_status_t st = cairo_surface_write_to_png(img, path.c_str());
   cairo_surface_destroy(img);
   if (st != CAIRO_STATUS_SUCCESS) {

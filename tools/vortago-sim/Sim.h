@@ -62,7 +62,8 @@ std::string RegionJson(const Sim& sim);  // {"region":[[x,y],...]}
 const char* ModeName(TRejim r);
 
 // Writes the top-left width x height part of the surface through its palette as a PNG file.
-// With a window shape, everything outside the polygon (winding rule) is black.
+// With a window shape, everything outside the window's shape mask (platform/ShapeMask.h) is
+// black.
 bool WritePng(const TDrawSurface& surface, int width, int height, const std::string& path,
               const std::vector<PlatformPoint>* shape, std::string& error);
 
