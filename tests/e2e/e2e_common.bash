@@ -148,8 +148,10 @@ move_pointer() {
 }
 
 # Number of rectangles in a window's bounding shape, as the X server holds it (1 = rectangular).
+# shape_rectangles <window> [<out.pgm> <width> <height>]: also writes the shape as a picture,
+# white inside and black outside.
 shape_rectangles() {
-  python3 - "$1" <<'PY'
+  python3 - "$@" <<'PY'
 import ctypes, sys
 x11 = ctypes.CDLL("libX11.so.6")
 xext = ctypes.CDLL("libXext.so.6")
@@ -173,10 +175,36 @@ SHAPE_BOUNDING = 0
 rects = xext.XShapeGetRectangles(display, int(sys.argv[1], 0), SHAPE_BOUNDING,
                                  ctypes.byref(count), ctypes.byref(ordering))
 print(count.value)
+if len(sys.argv) > 2:
+    width, height = int(sys.argv[3]), int(sys.argv[4])
+    mask = bytearray(width * height)
+    for r in rects[:count.value]:
+        for y in range(max(r.y, 0), min(r.y + r.height, height)):
+            lo, hi = max(r.x, 0), min(r.x + r.width, width)
+            mask[y * width + lo:y * width + hi] = b"\xff" * max(hi - lo, 0)
+    with open(sys.argv[2], "wb") as out:
+        out.write(b"P5 %d %d 255\n" % (width, height) + bytes(mask))
 if rects:
     x11.XFree(rects)
 x11.XCloseDisplay(display)
 PY
+}
+
+# sim_shape_agrees <shape.pgm> <n>: the window's real shape (from shape_rectangles) cut out of
+# vortago-sim's picture of the first window, grown n times, is exactly vortago-sim's shaped
+# picture grown n times: the driver shows the same pixels as the window.
+sim_shape_agrees() {
+  local sim plain="$E2E_TMP/sim_plain.png" shaped="$E2E_TMP/sim_shaped.png" grow=$(($2 * 100))
+  sim="$(dirname "$VORTAGO")/tools/vortago-sim/vortago-sim"
+  [[ -x "$sim" ]] || fail "no vortago-sim at $sim"
+  printf 'tick 3\npng %s\npng %s shaped\n' "$plain" "$shaped" |
+    in_game_env "$sim" --data "$RUN_DIR" - >/dev/null 2>&1 || fail "vortago-sim could not write its pictures"
+  convert "$plain" -sample "$grow%" "$1" -compose multiply -composite "$E2E_TMP/sim_cut.png"
+  convert "$shaped" -sample "$grow%" "$E2E_TMP/sim_shaped_grown.png"
+  local differ
+  differ=$(compare -metric AE "$E2E_TMP/sim_cut.png" "$E2E_TMP/sim_shaped_grown.png" null: 2>&1 |
+    cut -d' ' -f1)
+  [[ "$differ" == 0 ]] || { echo "$differ pixels differ between the window's shape and vortago-sim's" >&2; return 1; }
 }
 
 # Retries a command every 0.1 s for up to <seconds>; true as soon as it succeeds.

@@ -79,6 +79,8 @@ move_pointer 20 20
 grab_still 20 "$WINDOW" "$E2E_TMP/about.png"
 blocks_of_three "$E2E_TMP/about.png" || fail "the window is not made of 3 x 3 blocks"
 shape_on_grid_of_three "$WID" || fail "the window's shape is not the 1x outline grown 3 times"
+shape_rectangles "$WID" "$E2E_TMP/shape.pgm" 2400 1824 >/dev/null || fail "could not read the shape"
+sim_shape_agrees "$E2E_TMP/shape.pgm" 3 || fail "the window's shape is not vortago-sim's 1x shape grown 3 times"
 echo "ok: $WINDOW in 3 x 3 blocks, shape on the 3-pixel grid"
 
 # Esc starts level 1; the Help button then lights under the pointer and opens the help.
