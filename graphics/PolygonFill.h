@@ -19,9 +19,9 @@ struct TSpan {
 // The inside of the closed polygon pts (its last point joins its first) by the non-zero winding
 // rule, within the rectangle 0..width-1 x 0..height-1, top row first and left to right. A pixel
 // is inside when its centre (x + 0.5, y + 0.5) is; a centre exactly on an edge counts when the
-// inside lies right of it or below it, so an outline from (l, t) to (r, b) covers the pixels
-// l..r-1 x t..b-1, as a window region does. Each crossing is found in whole numbers, so a centre
-// on an edge is never lost to rounding. Fewer than three points, or no area, give no spans.
+// inside lies right of it. So an outline from (l, t) to (r, b) covers the pixels l..r-1 x
+// t..b-1, as a window region does. Crossings are found in whole numbers, so a centre on an edge
+// is never lost to rounding. Fewer than three points, or no area, give no runs.
 std::vector<TSpan> PolygonSpans(const std::vector<TPoint>& pts, int width, int height);
 
 }  // namespace vortago
