@@ -1,21 +1,27 @@
-// Presents of real play frames into a real window under X: ours straight into the window
-// surface, beside SDL's renderer path (ARGB texture, copy, present) of the same frames.
+// Presents of real play frames into a real window under X at scales 1, 2 and 3: ours straight
+// into the window surface, beside SDL's own blits of the same frames into a window surface.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Unit1.h"
 #include "bench/BenchTables.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/PaletteConvert.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace vortago {
 namespace {
+
+constexpr int kScales[] = {1, 2, 3};
+// Whole presents the window needs after a new size or shape before it sends only changes.
+constexpr int kSettlePresents = 24;
 
 // Consecutive frames of the first level in play, as the paint handler presents them.
 struct PlayFrames {
@@ -46,43 +52,59 @@ PlayFrames CapturePlay(int count) {
   return p;
 }
 
-// The way the game presented before: convert to ARGB, update a streaming texture, copy it with
-// the software renderer and present.
-struct SdlRendererWindow {
+// SDL's own way to put an 8-bit frame into a window surface at scale n: SDL_BlitSurface converts
+// it through its palette, and at n > 1 SDL_BlitScaled repeats the converted pixels (nearest; SDL
+// cannot scale and convert from 8 bits in one blit). Its software renderer would end in the same
+// scaled blit after one more copy into a texture, and under Xvfb there is no other renderer.
+struct SdlBlitWindow {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::vector<uint32_t> argb;
-  uint32_t table[256] = {};
+  SDL_Surface* frame = nullptr;      // 8-bit, over the frame being presented
+  SDL_Surface* converted = nullptr;  // 1x in the window's format (n > 1)
+  int scale = 1;
 
-  bool Open(int w, int h, const uint32_t* palette) {
-    window = SDL_CreateWindow("sdl renderer", 0, 0, w, h, SDL_WINDOW_BORDERLESS);
-    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, w, h)
-                       : nullptr;
-    MakeArgbTable(palette, table);
-    argb.resize(size_t(w) * h);
-    return texture != nullptr;
+  bool Open(int w, int h, int n, const uint32_t* palette) {
+    scale = n;
+    window = SDL_CreateWindow("sdl blit", 0, 0, w * n, h * n, SDL_WINDOW_BORDERLESS);
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+    frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 8, SDL_PIXELFORMAT_INDEX8);
+    if (!target || !frame) return false;
+    SDL_Color colours[256];
+    for (int i = 0; i < 256; ++i)
+      colours[i] = {uint8_t(palette[i]), uint8_t(palette[i] >> 8), uint8_t(palette[i] >> 16), 255};
+    SDL_SetPaletteColors(frame->format->palette, colours, 0, 256);
+    if (n > 1) converted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, target->format->format);
+    return n == 1 || converted;
   }
-  void Present(const uint8_t* pixels, int w, int h) {
-    ConvertIndexedToArgb(pixels, w, w, h, table, argb.data());
-    SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+  void Present(const uint8_t* pixels) {
+    for (int y = 0; y < frame->h; ++y)
+      std::memcpy(static_cast<uint8_t*>(frame->pixels) + y * frame->pitch, pixels + y * frame->w,
+                  size_t(frame->w));
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (scale == 1) {
+      SDL_BlitSurface(frame, nullptr, target, nullptr);
+    } else {
+      SDL_BlitSurface(frame, nullptr, converted, nullptr);
+      SDL_Rect to{0, 0, frame->w * scale, frame->h * scale};
+      SDL_BlitScaled(converted, nullptr, target, &to);
+    }
+    SDL_UpdateWindowSurface(window);
   }
-  ~SdlRendererWindow() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+  ~SdlBlitWindow() {
+    if (converted) SDL_FreeSurface(converted);
+    if (frame) SDL_FreeSurface(frame);
     if (window) SDL_DestroyWindow(window);
   }
 };
 
+// One window of ours and one of SDL's for each scale, each made once: a window that changes its
+// size gets new pixels, and those would be measured rather than the present.
 struct PresentWorld {
   PlayFrames play;
-  SdlPlatform ours;
-  SdlRendererWindow sdl;
+  std::unique_ptr<SdlPlatform> ours[std::size(kScales)];
+  std::unique_ptr<SdlBlitWindow> sdl[std::size(kScales)];
 };
+
+std::unique_ptr<PresentWorld> world;
 
 // Every 32 presents the events are read, as the game's loop does between ticks.
 void Pump(int64_t i) {
@@ -94,10 +116,87 @@ const std::vector<uint8_t>& FrameAt(const PlayFrames& p, int64_t i, bool full) {
   return p.frames[size_t(i) % p.frames.size()];
 }
 
+void PresentOurs(size_t k, const std::vector<uint8_t>& f) {
+  PresentWorld& w = *world;
+  w.ours[k]->Present(f.data(), w.play.width, w.play.width, w.play.height, w.play.palette);
+}
+
+// Our window at its scale, shaped and shown, settled with whole presents, then the first frame.
+bool OpenOurs(size_t k) {
+  PresentWorld& w = *world;
+  auto ours = std::make_unique<SdlPlatform>();
+  std::string error;
+  if (!ours->Init("present bench", error) || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
+    std::fprintf(stderr, "present benchmarks skipped: %s\n", error.c_str());
+    return false;
+  }
+  const int pw = w.play.width, ph = w.play.height;
+  ours->SetDisplayChoice(kScales[k], 0);
+  ours->SetWindowBounds((ours->ScreenWidth() - pw) / 2, (ours->ScreenHeight() - ph) / 2, pw, ph);
+  ours->SetWindowRegion(w.play.region);
+  ours->Show();
+  w.ours[k] = std::move(ours);
+  for (int i = 0; i < kSettlePresents; ++i) {
+    SDL_PumpEvents();
+    PresentOurs(k, w.play.frames[size_t(i) % w.play.frames.size()]);
+  }
+  PresentOurs(k, w.play.frames[0]);
+  return true;
+}
+
+// The picture of one window surface against the other's, pixel for pixel.
+bool SamePictures(SDL_Window* a, SDL_Window* b, int w, int h) {
+  SDL_Surface* sa = SDL_GetWindowSurface(a);
+  SDL_Surface* sb = SDL_GetWindowSurface(b);
+  if (!sa || !sb || sa->format->format != sb->format->format || sa->w < w || sa->h < h ||
+      sb->w < w || sb->h < h)
+    return false;
+  for (int y = 0; y < h; ++y)
+    if (std::memcmp(static_cast<uint8_t*>(sa->pixels) + y * sa->pitch,
+                    static_cast<uint8_t*>(sb->pixels) + y * sb->pitch, size_t(w) * 4) != 0)
+      return false;
+  return true;
+}
+
+void BenchOurs(benchmark::State& state, size_t k, bool full) {
+  int64_t i = 0;
+  for (auto _ : state) {
+    PresentOurs(k, FrameAt(world->play, i, full));
+    Pump(++i);
+  }
+}
+
+// SDL's blits, after a check that they and ours give the same picture of the first frame.
+void BenchSdl(benchmark::State& state, size_t k, bool full) {
+  PresentWorld& w = *world;
+  SdlBlitWindow& sdl = *w.sdl[k];
+  PresentOurs(k, w.play.frames[0]);
+  sdl.Present(w.play.frames[0].data());
+  const int n = kScales[k];
+  if (!SamePictures(w.ours[k]->Window(), sdl.window, w.play.width * n, w.play.height * n)) {
+    state.SkipWithError("SDL's picture differs from ours");
+    return;
+  }
+  static bool told[std::size(kScales)] = {};
+  if (!std::exchange(told[k], true))
+    std::fprintf(stderr, "at %dx SDL's picture of the first frame is ours, pixel for pixel\n", n);
+  int64_t i = 0;
+  for (auto _ : state) {
+    sdl.Present(FrameAt(w.play, i, full).data());
+    Pump(++i);
+  }
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> run) {
+  benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+      ->MeasureProcessCPUTime()
+      ->UseRealTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
 void RegisterPresentBenchmarks() {
-  static std::unique_ptr<PresentWorld> world;
   if (!getenv("DISPLAY")) {
     std::fprintf(stderr, "present benchmarks skipped: no DISPLAY (run under xvfb-run)\n");
     return;
@@ -105,50 +204,28 @@ void RegisterPresentBenchmarks() {
   world = std::make_unique<PresentWorld>();
   PresentWorld& w = *world;
   w.play = CapturePlay(64);
-  std::string error;
-  if (!w.ours.Init("present bench", error) || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
-    std::fprintf(stderr, "present benchmarks skipped: %s\n", error.c_str());
-    world.reset();
-    return;
-  }
+  SDL_Init(SDL_INIT_VIDEO);  // to ask for the screen's size
+  SDL_DisplayMode screen{};
+  SDL_GetDesktopDisplayMode(0, &screen);
   const int pw = w.play.width, ph = w.play.height;
-  w.ours.SetWindowBounds((w.ours.ScreenWidth() - pw) / 2, (w.ours.ScreenHeight() - ph) / 2, pw, ph);
-  w.ours.SetWindowRegion(w.play.region);
-  w.ours.Show();
-  if (!w.sdl.Open(pw, ph, w.play.palette)) {
-    std::fprintf(stderr, "present benchmarks skipped: no SDL renderer\n");
-    world.reset();
-    return;
-  }
-  for (bool full : {false, true}) {
-    const std::string kind = full ? "full" : "play";
-    benchmark::RegisterBenchmark(("Present/ours/1x/" + kind).c_str(),
-                                 [full](benchmark::State& state) {
-                                   PresentWorld& p = *world;
-                                   int64_t i = 0;
-                                   for (auto _ : state) {
-                                     const auto& f = FrameAt(p.play, i, full);
-                                     p.ours.Present(f.data(), p.play.width, p.play.width,
-                                                    p.play.height, p.play.palette);
-                                     Pump(++i);
-                                   }
-                                 })
-        ->MeasureProcessCPUTime()
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Present/sdl/1x/" + kind).c_str(),
-                                 [full](benchmark::State& state) {
-                                   PresentWorld& p = *world;
-                                   int64_t i = 0;
-                                   for (auto _ : state) {
-                                     const auto& f = FrameAt(p.play, i, full);
-                                     p.sdl.Present(f.data(), p.play.width, p.play.height);
-                                     Pump(++i);
-                                   }
-                                 })
-        ->MeasureProcessCPUTime()
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+  for (size_t k = 0; k < std::size(kScales); ++k) {
+    const int n = kScales[k];
+    if (pw * n > screen.w || ph * n > screen.h) break;
+    if (!OpenOurs(k)) {
+      world.reset();
+      return;
+    }
+    w.sdl[k] = std::make_unique<SdlBlitWindow>();
+    if (!w.sdl[k]->Open(pw, ph, n, w.play.palette)) {
+      std::fprintf(stderr, "present benchmarks skipped: no SDL window at %dx\n", n);
+      world.reset();
+      return;
+    }
+    for (bool full : {false, true}) {
+      const std::string tail = "/" + std::to_string(n) + "x/" + (full ? "full" : "play");
+      Register("Present/ours" + tail, [k, full](benchmark::State& s) { BenchOurs(s, k, full); });
+      Register("Present/sdl" + tail, [k, full](benchmark::State& s) { BenchSdl(s, k, full); });
+    }
   }
 }
 

@@ -25,19 +25,23 @@ TEST(PaletteConvert, SwapsRedAndBlueAndSkipsRowPadding) {
             (std::vector<uint32_t>{table[1], table[2], table[0], table[2], table[1], table[1]}));
 }
 
-// At scale 3 a source pixel is a 3 x 3 block; only the asked columns and rows are written.
+// At scale n a source pixel is an n x n block; only the asked columns and rows are written. The
+// rows are long enough for the eight-at-a-time path and its tail, with every index different.
 TEST(PaletteConvert, ScaledConversionRepeatsPixelsInBlocks) {
   uint32_t table[256];
   for (int i = 0; i < 256; ++i) table[i] = 0x1000u + uint32_t(i);
-  const uint8_t pixels[] = {1, 2, 3, 0, 4, 5, 6, 0};  // two rows of three, pitch 4
+  constexpr int kPitch = 24, kFrom = 1, kTo = 20;  // 19 columns: 8 + 8 + 3
+  std::vector<uint8_t> pixels(kPitch * 2);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 37 + 5);
   for (int scale : {1, 2, 3, 4, 7}) {
-    const int w = 3 * scale, h = 2 * scale;
+    const int w = kTo * scale, h = 2 * scale;
     std::vector<uint32_t> out(size_t(w) * h, 0);
-    ConvertIndexedScaled(pixels, 4, 1, 0, 3, 2, table, scale,
+    ConvertIndexedScaled(pixels.data(), kPitch, kFrom, 0, kTo, 2, table, scale,
                          reinterpret_cast<uint8_t*>(out.data()), w * 4);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        const uint32_t want = x < scale ? 0u : table[pixels[(y / scale) * 4 + x / scale]];
+        const uint32_t want =
+            x < kFrom * scale ? 0u : table[pixels[size_t((y / scale) * kPitch + x / scale)]];
         ASSERT_EQ(out[size_t(y) * w + x], want) << scale << ": " << x << "," << y;
       }
   }

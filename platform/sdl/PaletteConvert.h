@@ -20,23 +20,32 @@ inline void MakeArgbTable(const uint32_t* palette, uint32_t* table) {
 
 namespace convert_detail {
 
-// One row at scale 1, eight indices read at a time.
+// One row at scale 1, eight indices read at a time and looked up without a loop over them.
 inline void Row1(const uint8_t* src, int count, const uint32_t* table, uint32_t* dst) {
   int x = 0;
   for (; x + 8 <= count; x += 8) {
     uint64_t v;
     std::memcpy(&v, src + x, 8);
-    for (int k = 0; k < 8; ++k) dst[x + k] = table[(v >> (8 * k)) & 0xFF];
+    dst[x] = table[v & 0xFF];
+    dst[x + 1] = table[(v >> 8) & 0xFF];
+    dst[x + 2] = table[(v >> 16) & 0xFF];
+    dst[x + 3] = table[(v >> 24) & 0xFF];
+    dst[x + 4] = table[(v >> 32) & 0xFF];
+    dst[x + 5] = table[(v >> 40) & 0xFF];
+    dst[x + 6] = table[(v >> 48) & 0xFF];
+    dst[x + 7] = table[v >> 56];
   }
   for (; x < count; ++x) dst[x] = table[src[x]];
 }
 
-// One row, every pixel repeated N times (N known to the compiler).
+// One row, every pixel repeated N times (N known to the compiler), two copies a store.
 template <int N>
 inline void RowN(const uint8_t* src, int count, const uint32_t* table, uint32_t* dst) {
   for (int x = 0; x < count; ++x, dst += N) {
     const uint32_t c = table[src[x]];
-    for (int k = 0; k < N; ++k) dst[k] = c;
+    const uint64_t twice = c * 0x100000001ull;
+    for (int k = 0; k + 2 <= N; k += 2) std::memcpy(dst + k, &twice, 8);
+    if (N % 2) dst[N - 1] = c;
   }
 }
 
@@ -65,7 +74,7 @@ inline void ScaledRow(const uint8_t* src, int count, const uint32_t* table, int 
 // Converts the columns [x0, x1) of source rows [y0, y1) (rows `pitch` bytes apart) into 32-bit
 // pixels, each source pixel becoming a scale x scale block: source (x, y) lands at
 // out + y * scale * outPitch bytes + x * scale pixels. One pass: each row is converted once and
-// its copies below are copied from it.
+// its copies below are copied from it while it is still in the cache.
 inline void ConvertIndexedScaled(const uint8_t* pixels, int pitch, int x0, int y0, int x1, int y1,
                                  const uint32_t* table, int scale, uint8_t* out, int outPitch) {
   const int count = x1 - x0;

@@ -35,6 +35,8 @@ class SdlPlatform : public Platform {
   void ToggleFullscreen();
   int Scale() const { return scale; }
   bool Fullscreen() const { return fullscreen; }
+  // The main window (the present benchmark reads back what it shows).
+  SDL_Window* Window() const { return window; }
 
   int ScreenWidth() override;
   int ScreenHeight() override;
