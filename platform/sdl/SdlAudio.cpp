@@ -1,12 +1,14 @@
 // The SDL2_mixer sound system. Sounds play on channels of their own; the mixer's channel-finished
 // callback runs on the audio thread and only pushes an SDL event, which the main loop hands to the
-// game. Music is one MIDI file at a time through FluidSynth, pointed at a General MIDI soundfont.
+// game. Music is one MIDI file at a time through FluidSynth, pointed at a General MIDI soundfont;
+// the audio thread notes only the moment a piece stopped.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +59,13 @@ void ChannelFinished(int channel) {  // audio thread: only hand the news to the 
   SDL_PushEvent(&e);
 }
 
+// When the piece playing now stopped, by the SDL clock; kNotStopped while it plays. The mixer tells
+// it from the audio thread, so a late look still sees how soon the piece gave up.
+constexpr uint64_t kNotStopped = UINT64_MAX;
+std::atomic<uint64_t> gMusicStoppedAt{kNotStopped};
+
+void MusicFinished() { gMusicStoppedAt = SDL_GetTicks64(); }  // audio thread
+
 }  // namespace
 
 SdlAudio::SdlAudio() = default;
@@ -95,6 +104,7 @@ bool SdlAudio::OpenDevice(std::string& error) {
   FDeviceOpen = true;
   Mix_AllocateChannels(kChannels);
   Mix_ChannelFinished(ChannelFinished);
+  Mix_HookMusicFinished(MusicFinished);
   ApplyVolumes();
   return true;
 }
@@ -133,6 +143,7 @@ void SdlAudio::Shutdown() {
     Mix_HaltChannel(-1);
   }
   CloseMusic();
+  if (FDeviceOpen) Mix_HookMusicFinished(nullptr);
   for (int slot = 0; slot < kSlots; ++slot) FreeWave(slot);
   if (FDeviceOpen) Mix_CloseAudio();
   FDeviceOpen = false;
@@ -231,6 +242,7 @@ void SdlAudio::MusicPlay() {
   FMusicStarted = true;
   FMusicHalted = false;
   FMusicStartedAt = SDL_GetTicks64();
+  gMusicStoppedAt = kNotStopped;
   FMusicError = Mix_PlayMusic(FMusic, 1) == 0 ? 0 : 1;
 }
 
@@ -245,8 +257,12 @@ AudioSystem::MusicMode SdlAudio::GetMusicMode() {
   if (Mix_PlayingMusic()) return Mix_PausedMusic() ? MusicMode::Paused : MusicMode::Playing;
   if (!FMusicStarted) return MusicMode::Open;
   // FluidSynth takes any file and gives up on one it cannot read within a few audio buffers,
-  // while even the shortest real piece rings on for seconds: found stopped that soon, it failed.
-  if (!FMusicHalted && SDL_GetTicks64() - FMusicStartedAt < kShortestPieceMs) FMusicError = 1;
+  // while even the shortest real piece rings on for seconds: stopped that soon, it failed. The
+  // player may say it is done a buffer before the mixer tells: then it is stopping now.
+  const uint64_t stoppedAt = gMusicStoppedAt;
+  const uint64_t ranMs =
+      (stoppedAt != kNotStopped ? stoppedAt : SDL_GetTicks64()) - FMusicStartedAt;
+  if (!FMusicHalted && ranMs < kShortestPieceMs) FMusicError = 1;
   return MusicMode::Stopped;
 }
 

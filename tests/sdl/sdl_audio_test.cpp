@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/SdlAudio.h"
 #include "tests/MidiFiles.h"
@@ -52,6 +54,18 @@ bool PumpUntil(TForm1& form, int ms, Done done) {
     while (SDL_PollEvent(&e))
       if (e.type == SdlAudio::FinishedEventType()) form.OnSoundDone(e.user.code);
     SDL_Delay(5);
+  }
+  return true;
+}
+
+// Runs the game's timer in real time, as the platform would, until `done` holds or `ms` have gone.
+template <class Done>
+bool TickUntil(HeadlessPlatform& plat, TForm1& form, int ms, Done done) {
+  const uint32_t end = SDL_GetTicks() + uint32_t(ms);
+  while (!done()) {
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), end)) return false;
+    plat.RunTicks(form, 1);
+    SDL_Delay(50);
   }
   return true;
 }
@@ -118,11 +132,7 @@ TEST(SdlMusic, AMidiFilePlaysAndTheTickStartsTheNextWhenItEnds) {
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   EXPECT_EQ(form.MusicOn, 1);
   // Real time passes between the ticks, so the piece (and the synthesiser's tail) can end.
-  const uint32_t end = SDL_GetTicks() + 20000;
-  while (plat.sdl.opens < 2 && !SDL_TICKS_PASSED(SDL_GetTicks(), end)) {
-    plat.RunTicks(form, 1);
-    SDL_Delay(50);
-  }
+  EXPECT_TRUE(TickUntil(plat, form, 20000, [&] { return plat.sdl.opens >= 2; }));
   EXPECT_EQ(plat.sdl.opens, 2);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   EXPECT_EQ(form.MusicOn, 1);
@@ -132,28 +142,38 @@ TEST(SdlMusic, AMidiFilePlaysAndTheTickStartsTheNextWhenItEnds) {
 
 // A file the synthesiser cannot read but that looks like music from outside (SMPTE timing, which
 // it does not support): it opens and starts, then stops at once. The game takes that as a failure,
-// passes the file over and plays the good one beside it; alone, it switches the music off.
+// passes the file over and plays the good one beside it; alone, it switches the music off. So it
+// does when the game first looks at the music long after the start, as on a busy machine.
 TEST(SdlMusic, APieceThatStopsAtOnceIsPassedOver) {
   std::string smpte = vortago::test::TinyMidi();
   smpte[12] = char(0xE7);  // 25 frames a second,
   smpte[13] = 40;          // 40 ticks a frame
-  for (bool withGood : {true, false}) {
+  struct Case {
+    bool withGood;
+    int firstLookMs;  // how long after the start the game first looks at the music
+  };
+  for (Case c : {Case{true, 0}, Case{false, 0}, Case{true, 1500}, Case{false, 1500}}) {
+    SCOPED_TRACE(std::string(c.withGood ? "with a good piece" : "alone") + ", first look after " +
+                 std::to_string(c.firstLookMs) + " ms");
     TempDir dir;
     CopyDataFiles(dir.path);
     WriteMidi(dir.path / "smpte.mid", smpte);
-    if (withGood) WriteMidi(dir.path / "tiny.mid");
+    if (c.withGood) WriteMidi(dir.path / "tiny.mid");
     SdlSoundPlatform plat;
     ASSERT_EQ(plat.sdl.MidiOutDevices(), 1) << "no MIDI decoder or soundfont";
     TForm1 form{plat, dir.str() + "vortago", dir.str()};
     form.FormCreate();
-    for (int tick = 0; tick < 40; ++tick) {  // two seconds of real time
-      plat.RunTicks(form, 1);
-      SDL_Delay(50);
-    }
-    const auto smpteOpens = std::count(plat.sdl.opened.begin(), plat.sdl.opened.end(), "smpte.mid");
-    EXPECT_LE(smpteOpens, 1) << withGood;
-    EXPECT_EQ(form.MusicOn, withGood ? 1 : 0);
-    EXPECT_EQ(Mix_PlayingMusic(), withGood ? 1 : 0);
+    ASSERT_EQ(plat.sdl.opened, std::vector<std::string>{"smpte.mid"})
+        << "the game's seed must draw the bad piece first";
+    SDL_Delay(uint32_t(c.firstLookMs));
+    const std::string bad = dir.str() + "smpte.mid";
+    EXPECT_TRUE(TickUntil(plat, form, 20000, [&] {
+      return c.withGood ? form.BadMidi.contains(bad) && form.MusicPiece.ends_with("tiny.mid")
+                        : form.MusicOn == 0;
+    }));
+    EXPECT_EQ(std::count(plat.sdl.opened.begin(), plat.sdl.opened.end(), "smpte.mid"), 1);
+    EXPECT_EQ(form.MusicOn, c.withGood ? 1 : 0);
+    EXPECT_EQ(Mix_PlayingMusic(), c.withGood ? 1 : 0);
     form.FormDestroy();
     plat.sdl.Shutdown();
   }
