@@ -8,7 +8,7 @@
 
 namespace vortago::play {
 
-class HeadlessInput : private InputPlayback {
+class HeadlessInput final : private InputPlayback {
  public:
   HeadlessInput(HeadlessPlatform& plat, TForm1& form) : plat_(plat), form_(form) {}
 
