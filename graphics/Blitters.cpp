@@ -42,13 +42,49 @@ void PutRun(uint8_t* dst, const uint8_t* src, int len) {
   }
 }
 
+// Copies the leading runs that are whole rows (column 0, the full width, one row down each),
+// stepping a fixed stride through the record so that no row waits on the length of the one
+// before; Bytes is the row length when known while compiling, else 0. Answers how many it copied.
+template <int Bpp, size_t Bytes>
+uint32_t CopyFullRows(uint8_t* const* rows, int X, int Y, const TSpriteImage* image) {
+  const uint32_t w = image->Width, h = image->Height;
+  const size_t bytes = Bytes ? Bytes : size_t(w) * Bpp;
+  const size_t stride = 3 + bytes;
+  const uint8_t* run = FirstRun(image);
+  const size_t x = size_t(X) * Bpp;
+  for (uint32_t y = 0; y < h; ++y, run += stride) {
+    if (run[0] != 0 || run[1] != (y != 0) || run[2] != w) return y;
+    CopyRow<Bytes>(rows[Y + int(y)] + x, run + 3, bytes);
+  }
+  return h;
+}
+
+// The tiles are wholly opaque: one full row per run. A record of that size and run count gets
+// the row copy (its runs are still checked one by one); any other starts with run decoding.
+template <int Bpp>
+uint32_t CopyOpaqueRows(uint8_t* const* rows, int X, int Y, const TSpriteImage* image) {
+  const uint32_t w = image->Width, h = image->Height;
+  const size_t stride = 3 + size_t(w) * Bpp;
+  if (image->RunCount != h || image->Size != sizeof(TSpriteImage) + h * stride + (Bpp == 3))
+    return 0;
+  if (w * Bpp == kTileRowBytes) return CopyFullRows<Bpp, kTileRowBytes>(rows, X, Y, image);
+  return CopyFullRows<Bpp, 0>(rows, X, Y, image);
+}
+
 template <int Bpp, bool Mirror, bool Flip, bool Blend>
 void BlitRuns(TDrawSurface& s, int X, int Y, const TSpriteImage* image) {
   if (!PictureFits<Bpp, Mirror, Flip>(s, X, Y, image)) return;
   uint8_t* const* rows = s.Rows();
   const uint8_t* run = FirstRun(image);
+  uint32_t first = 0;
   int r = 0;
-  for (uint32_t n = 0; n < image->RunCount; ++n) {
+  if constexpr (!Mirror && !Flip && !Blend) {
+    first = CopyOpaqueRows<Bpp>(rows, X, Y, image);
+    if (first == image->RunCount) return;
+    run += first * (3 + size_t(image->Width) * Bpp);
+    r = first ? int(first) - 1 : 0;
+  }
+  for (uint32_t n = first; n < image->RunCount; ++n) {
     const int rx = run[0], len = run[2];
     r += run[1];
     const uint8_t* src = run + 3;

@@ -147,9 +147,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
     const int bpp = FOwner.BytesPerPixel();
     const size_t bytes = size_t(w) * bpp;
     if (&FOwner != &from) {
-      for (int y = 0; y < h; ++y)
-        CopyBytes(FOwner.ScanLine(dy + y) + size_t(dx) * bpp,
-                  from.ScanLine(sy + y) + size_t(sx) * bpp, bytes);
+      CopyRows(FOwner.ScanLine(dy) + size_t(dx) * bpp, FOwner.Pitch(),
+               from.ScanLine(sy) + size_t(sx) * bpp, from.Pitch(), bytes, h);
       return;
     }
     // Within one bitmap, row by row without a buffer: memmove covers rows that overlap

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vortago {
 
@@ -13,6 +14,12 @@ namespace copy_detail {
 template <size_t N>
 inline void CopyBlock(uint8_t* dst, const uint8_t* src) {
   std::memcpy(dst, src, N);
+}
+
+// The blocks 0, 1, ... of 16 bytes, each its own move.
+template <size_t... I>
+inline void CopyBlocks(uint8_t* dst, const uint8_t* src, std::index_sequence<I...>) {
+  (CopyBlock<16>(dst + I * 16, src + I * 16), ...);
 }
 
 }  // namespace copy_detail
@@ -38,6 +45,40 @@ inline void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
   } else if (n == 1) {
     dst[0] = src[0];
   }
+}
+
+// Copies N bytes, N known when compiling and at least 16: whole blocks and one overlapping last
+// block, with no loop or length test left.
+template <size_t N>
+inline void CopyFixed(uint8_t* dst, const uint8_t* src) {
+  static_assert(N >= 16);
+  copy_detail::CopyBlocks(dst, src, std::make_index_sequence<N / 16>{});
+  if constexpr (N % 16 != 0) copy_detail::CopyBlock<16>(dst + N - 16, src + N - 16);
+}
+
+// The width of a board tile's row in bytes: tiles are drawn far more than anything else, so
+// their rows get a copy of that fixed length.
+constexpr size_t kTileRowBytes = 80;
+
+// Copies a row of n bytes, or of Fixed bytes when Fixed is not 0 (then n must equal it).
+template <size_t Fixed>
+inline void CopyRow(uint8_t* dst, const uint8_t* src, size_t n) {
+  if constexpr (Fixed != 0)
+    CopyFixed<Fixed>(dst, src);
+  else
+    CopyBytes(dst, src, n);
+}
+
+// Copies h rows of n bytes, stepping dstPitch and srcPitch bytes from row to row.
+inline void CopyRows(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, ptrdiff_t srcPitch,
+                     size_t n, int h) {
+  auto copy = [&]<size_t Fixed>() {
+    for (int y = 0; y < h; ++y, dst += dstPitch, src += srcPitch) CopyRow<Fixed>(dst, src, n);
+  };
+  if (n == kTileRowBytes)
+    copy.template operator()<kTileRowBytes>();
+  else
+    copy.template operator()<0>();
 }
 
 }  // namespace vortago

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "graphics/FontRender.h"
 
@@ -205,6 +207,27 @@ TEST(Canvas, CopyRectSeesANewPaletteOnEitherSide) {
   src->ScanLine(0)[0] = 9;
   dst->Canvas().CopyRect({0, 0, 2, 1}, src->Canvas(), {0, 0, 2, 1});
   EXPECT_EQ(dst->ScanLine(0)[0], 9);  // the same palette again: copied as it is
+}
+
+// Rows of a tile's width and either side of it, in both formats, between bitmaps of different
+// pitch: every byte of the rectangle arrives and the bytes around it keep their values.
+TEST(Canvas, CopyRectRowsOfEveryWidthNearATilesLandWhole) {
+  for (const auto& [format, bpp] : {std::pair{pf8bit, 1}, std::pair{pf24bit, 3}})
+    for (int w : {1, 15, 16, 17, 79, 80, 81}) {
+      auto src = MakeBitmap(90, 6, format);
+      auto dst = MakeBitmap(101, 7, format);
+      for (int y = 0; y < 6; ++y)
+        for (int i = 0; i < src->Pitch(); ++i) src->ScanLine(y)[i] = uint8_t(1 + (i + 7 * y) % 251);
+      for (int y = 0; y < 7; ++y) std::memset(dst->ScanLine(y), 0xEE, size_t(dst->Pitch()));
+      dst->Canvas().CopyRect({3, 1, 3 + w, 6}, src->Canvas(), {2, 0, 2 + w, 5});
+      for (int y = 0; y < 7; ++y)
+        for (int i = 0; i < dst->Pitch(); ++i) {
+          const int k = i - 3 * bpp;
+          const bool inside = y >= 1 && y < 6 && k >= 0 && k < w * bpp;
+          const uint8_t want = inside ? src->ScanLine(y - 1)[k + 2 * bpp] : 0xEE;
+          ASSERT_EQ(dst->ScanLine(y)[i], want) << "bpp " << bpp << " width " << w << " row " << y;
+        }
+    }
 }
 
 TEST(Canvas, CopyRectWithinOneBitmapMayOverlap) {

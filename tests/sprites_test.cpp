@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -236,6 +237,72 @@ TEST(Blitters, RunsOfEveryLengthLandWholeAndAlone) {
       FreeImage(image);
     }
   }
+}
+
+// Pictures whose rows are one run of the full width, all of them or only the first few, in both
+// formats: what a draw leaves equals the pixels the picture was cut from.
+TEST(Blitters, FullWidthRowsAndTheRunsAfterThemLandAsCut) {
+  struct Case {
+    TPixelFormat format;
+    int w, h;
+    int keyRow, keyX, keyLen;  // key pixels [keyX, keyX + keyLen) of keyRow; keyRow -1: none
+  } cases[] = {
+      {pf8bit, 80, 6, -1, 0, 0}, {pf8bit, 80, 6, 3, 40, 1}, {pf8bit, 80, 6, 2, 0, 1},
+      {pf8bit, 80, 6, 5, 79, 1}, {pf8bit, 80, 6, 0, 0, 80}, {pf8bit, 80, 6, 4, 0, 80},
+      {pf8bit, 33, 5, -1, 0, 0}, {pf8bit, 33, 5, 4, 10, 3}, {pf24bit, 27, 4, -1, 0, 0},
+      {pf24bit, 27, 4, 1, 5, 2},
+  };
+  for (const Case& c : cases) {
+    const int bpp = c.format == pf24bit ? 3 : 1;
+    // One column more than the picture, all key colour (0), for the key point.
+    TBitmap b;
+    b.SetPixelFormat(c.format);
+    b.SetWidth(c.w + 1);
+    b.SetHeight(c.h);
+    for (int y = 0; y < c.h; ++y) {
+      uint8_t* row = b.ScanLine(y);
+      std::memset(row, 0, size_t(b.Pitch()));
+      for (int i = 0; i < c.w * bpp; ++i) row[i] = uint8_t(1 + (i + 13 * y) % 251);
+      if (y == c.keyRow) std::memset(row + c.keyX * bpp, 0, size_t(c.keyLen) * bpp);
+    }
+    TSpriteImage* image = (bpp == 1 ? MakeImage8 : MakeImage24)(b, {0, 0, c.w, c.h}, {c.w, 0});
+    ASSERT_NE(image, nullptr);
+    auto s = MakeSurface(c.w + 8, c.h + 4, c.format);
+    for (int y = 0; y < c.h + 4; ++y) std::memset(s->Rows()[y], 0xEE, size_t(s->Bitmap().Pitch()));
+    (bpp == 1 ? Blit8 : Blit24)(*s, 3, 2, image);
+    for (int y = 0; y < c.h + 4; ++y)
+      for (int x = 0; x < c.w + 8; ++x) {
+        const bool inPicture = y >= 2 && y < c.h + 2 && x >= 3 && x < c.w + 3;
+        const uint8_t* from = inPicture ? b.ScanLine(y - 2) + (x - 3) * bpp : nullptr;
+        const bool key = !from || std::all_of(from, from + bpp, [](uint8_t v) { return v == 0; });
+        for (int k = 0; k < bpp; ++k)
+          ASSERT_EQ(s->Rows()[y][x * bpp + k], key ? 0xEE : from[k])
+              << c.w << "x" << c.h << " bpp " << bpp << " key row " << c.keyRow << " at " << x
+              << "," << y;
+      }
+    FreeImage(image);
+  }
+  // As many full-width runs as rows, but the second one on the first row again: it is drawn
+  // over the first, and the third lands two rows down.
+  std::string bytes;
+  for (const auto& [skip, first] : {std::pair{0, 1}, std::pair{0, 5}, std::pair{2, 9}}) {
+    bytes += {char(0), char(skip), char(4)};
+    for (int i = 0; i < 4; ++i) bytes += char(first + i);
+  }
+  TSpriteImage head{};
+  head.Size = uint32_t(sizeof head + bytes.size());
+  head.Format = pf8bit;
+  head.RunCount = 3;
+  head.Width = 4;
+  head.Height = 3;
+  bytes.insert(0, reinterpret_cast<const char*>(&head), sizeof head);
+  const auto* record = reinterpret_cast<const TSpriteImage*>(bytes.data());
+  ASSERT_TRUE(ValidImage(record, bytes.size()));
+  auto s = MakeSurface(4, 3);
+  Blit8(*s, 0, 0, record);
+  const uint8_t want[3][4] = {{5, 6, 7, 8}, {0, 0, 0, 0}, {9, 10, 11, 12}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(s->Rows()[y][x], want[y][x]) << x << "," << y;
 }
 
 TEST(Blitters, WholePictureBoundsForEveryMode) {
