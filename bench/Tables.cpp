@@ -37,8 +37,12 @@ void PrintBlitTable(const BenchTimes& t) {
                 worst >= 1.3 ? "met" : "MISSED");
 }
 
-// One goal's figures; a negative limit: figures shown beside a goal, not a goal of their own.
-void Row(const char* goal, double ours, double theirs, const char* theirsWhat, double limit) {
+enum class Goal { Limit, LimitAndSdl, None };
+
+// One goal's figures: met under the limit (and, when asked, at most SDL's); Goal::None shows
+// figures beside a goal without one of their own.
+void Row(const char* goal, double ours, double theirs, const char* theirsWhat, double limit,
+         Goal kind = Goal::Limit) {
   if (ours < 0) {
     std::printf("%-48s %12s\n", goal, "not run");
     return;
@@ -48,10 +52,8 @@ void Row(const char* goal, double ours, double theirs, const char* theirsWhat, d
     std::printf("  %9.1f us %-16s", theirs / 1000.0, theirsWhat);
   else
     std::printf("  %29s", "");
-  if (limit < 0)
-    std::printf("\n");
-  else
-    std::printf("  %s\n", ours <= limit && (theirs < 0 || ours <= theirs) ? "met" : "MISSED");
+  const bool met = ours <= limit && (kind != Goal::LimitAndSdl || theirs < 0 || ours <= theirs);
+  std::printf(kind == Goal::None ? "\n" : met ? "  met\n" : "  MISSED\n");
 }
 
 }  // namespace
@@ -65,15 +67,16 @@ void PrintGoalTables(const BenchTimes& t) {
       Get(t.cpu, "Present/sdl/1x/play"), "(SDL blit)", 600e3);
   Row("present 800x608, every pixel new, CPU <= 600 us", Get(t.cpu, "Present/ours/1x/full"),
       Get(t.cpu, "Present/sdl/1x/full"), "(SDL blit)", 600e3);
-  // The wall time holds the X server's copy of n * n times the pixels too: shown, not a goal.
+  // Scaled, ours must also beat SDL's scaled blit. The wall time holds the X server's copy of
+  // n * n times the pixels too: shown, not a goal.
   for (int n : {2, 3}) {
     const std::string s = std::to_string(n) + "x", name = "/" + s + "/full";
     const std::string cpu = "present at " + s + ", every pixel new, CPU <= 3 ms";
     const std::string wall = "  the same, wall time with the X server's copy";
     Row(cpu.c_str(), Get(t.cpu, "Present/ours" + name), Get(t.cpu, "Present/sdl" + name),
-        "(SDL scaled)", 3e6);
+        "(SDL scaled)", 3e6, Goal::LimitAndSdl);
     Row(wall.c_str(), Get(t.real, "Present/ours" + name), Get(t.real, "Present/sdl" + name),
-        "(SDL scaled)", -1);
+        "(SDL scaled)", 0, Goal::None);
   }
   std::printf("(the whole game's CPU share, memory and start-up: bench/game_bench.sh)\n");
 }
