@@ -1,17 +1,20 @@
-// The SDL2_mixer sound system. Sounds play on channels of their own; the mixer's channel-finished
-// callback runs on the audio thread and only pushes an SDL event, which the main loop hands to the
-// game. Music is one MIDI file at a time through FluidSynth, pointed at a General MIDI soundfont;
-// the audio thread notes only the moment a piece stopped.
+// The SDL2_mixer sound system. Sounds play on channels of their own, each made ready for the mixer
+// on a thread of its own; the mixer's channel-finished callback runs on the audio thread and only
+// pushes an SDL event, which the main loop hands to the game. Music is one MIDI file at a time
+// through FluidSynth, pointed at a General MIDI soundfont; the audio thread notes only the moment a
+// piece stopped.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace vortago {
 
@@ -50,6 +53,30 @@ bool AnyFileIn(const char* list) {
 int MixerLevel(uint32_t v) {
   const uint32_t loud = std::max(v & 0xFFFFu, v >> 16);
   return int(std::lround(loud * double(MIX_MAX_VOLUME) / 65535.0));
+}
+
+// Reads the wave's header and samples as the mixer will, so that damaged data is refused at
+// once, with the reason.
+bool WaveReadable(const std::vector<uint8_t>& riff, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(riff.data(), int(riff.size()));
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 bytes = 0;
+  if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &samples, &bytes) == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_FreeWAV(samples);
+  return true;
+}
+
+// FluidSynth reads a soundfont's samples in an OpenMP loop over every core; on our small
+// soundfont starting and parking the threads costs more than it saves, and every piece opened
+// loads the soundfont anew. Only a player who set OMP_NUM_THREADS keeps their own count.
+void LoadSoundFontsOnOneThread() {
+  if (EnvSet("OMP_NUM_THREADS")) return;
+  using SetThreads = void (*)(int);
+  if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
 }
 
 void ChannelFinished(int channel) {  // audio thread: only hand the news to the main loop
@@ -130,6 +157,7 @@ bool SdlAudio::MidiAvailable() {
   if (!FMidiChecked) {
     FMidiChecked = true;
     ChooseSoundFont();
+    LoadSoundFontsOnOneThread();
     FMidiInit = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
   }
   if (!FMidiInit) return false;
@@ -171,26 +199,31 @@ bool SdlAudio::LoadWave(int slot, const std::vector<uint8_t>& riff, std::string&
     return false;
   }
   if (!OpenDevice(error)) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(riff.data(), int(riff.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-  if (chunk == nullptr) {
-    error = Mix_GetError();
-    return false;
-  }
+  if (!WaveReadable(riff, error)) return false;
   FreeWave(slot);
-  FChunks[slot] = chunk;
+  // Bringing the samples to the mixer's rate and format takes most of the start-up's time when
+  // done here; it runs beside the game until the sound is first played.
+  FConverting[slot] = std::async(std::launch::async, [riff] {
+    SDL_RWops* rw = SDL_RWFromConstMem(riff.data(), int(riff.size()));
+    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  });
   return true;
+}
+
+Mix_Chunk* SdlAudio::Chunk(int slot) {
+  if (FConverting[slot].valid()) FChunks[slot] = FConverting[slot].get();
+  return FChunks[slot];
 }
 
 void SdlAudio::PlayWave(int channel, int slot) {
   if (!FDeviceOpen || channel < 0 || channel >= kChannels || slot < 0 || slot >= kSlots ||
-      FChunks[slot] == nullptr)
+      Chunk(slot) == nullptr)
     return;
   Mix_PlayChannel(channel, FChunks[slot], 0);
 }
 
 void SdlAudio::FreeWave(int slot) {
-  if (slot < 0 || slot >= kSlots || FChunks[slot] == nullptr) return;
+  if (slot < 0 || slot >= kSlots || Chunk(slot) == nullptr) return;
   Mix_FreeChunk(FChunks[slot]);  // halts the channels that still play it
   FChunks[slot] = nullptr;
 }

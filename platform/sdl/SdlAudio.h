@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 
 #include "platform/Platform.h"
@@ -52,6 +53,7 @@ class SdlAudio : public AudioSystem {
   bool MidiAvailable();
   void CloseMusic();
   void ApplyVolumes();
+  Mix_Chunk* Chunk(int slot);  // the slot's sound, waiting for its conversion if need be
 
   bool FSubsystem = false;
   bool FSubsystemFailed = false;
@@ -61,6 +63,7 @@ class SdlAudio : public AudioSystem {
   bool FSoundFontChosen = false;
   std::string FDeviceError;
   Mix_Chunk* FChunks[kSlots] = {};
+  std::future<Mix_Chunk*> FConverting[kSlots];  // sounds loaded, not yet asked for
   _Mix_Music* FMusic = nullptr;
   bool FMusicStarted = false;
   bool FMusicHalted = false;     // stopped by MusicStop, not by its end

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlAudio.h"
+#include "resources/Resources.h"
 #include "tests/MidiFiles.h"
 #include "tests/TestSupport.h"
 
@@ -101,6 +102,37 @@ TEST(SdlSound, DamagedWaveDataIsRefusedWithAMessage) {
   EXPECT_FALSE(error.empty());
   audio.PlayWave(0, 0);  // nothing loaded there: nothing happens
   EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+// Sounds are made ready for the mixer beside the game: each plays the very samples the mixer's
+// own loader makes of it, and a slot loaded again or freed before it is ready is no trouble.
+TEST(SdlSound, EverySoundPlaysWhatTheMixersLoaderMakesOfIt) {
+  SdlAudio audio;
+  std::string error;
+  ASSERT_TRUE(audio.OpenMixer(error)) << error;
+  std::vector<uint8_t> riff[9];
+  for (int n = 0; n < 9; ++n) {
+    ASSERT_TRUE(FindResource("WAVE" + std::to_string(n), riff[n]));
+    ASSERT_TRUE(audio.LoadWave(n, riff[n], error)) << error;
+  }
+  ASSERT_TRUE(audio.LoadWave(9, riff[1], error));
+  audio.FreeWave(9);                               // freed while it may still be made ready
+  ASSERT_TRUE(audio.LoadWave(3, riff[5], error));  // slot 3 now holds sound 5
+  Mix_Volume(-1, 0);
+  for (int n = 0; n < 9; ++n) {
+    audio.PlayWave(n, n);
+    const Mix_Chunk* playing = Mix_GetChunk(n);
+    ASSERT_NE(playing, nullptr) << n;
+    Mix_Chunk* direct = Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(riff[n == 3 ? 5 : n].data(), int(riff[n == 3 ? 5 : n].size())), 1);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_EQ(playing->alen, direct->alen) << n;
+    EXPECT_TRUE(std::equal(playing->abuf, playing->abuf + playing->alen, direct->abuf)) << n;
+    Mix_FreeChunk(direct);
+  }
+  audio.PlayWave(9, 9);  // freed: nothing plays
+  EXPECT_EQ(Mix_Playing(9), 0);
+  audio.Shutdown();
 }
 
 TEST(SdlSound, VolumesReadBackAsTheyWereSet) {
