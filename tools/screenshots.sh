@@ -214,7 +214,8 @@ stop_pid "$GAME_PID"
 GAME_PID=""
 
 # --- Crafted games: a level passed, a best result, the last level ---------------------------
-write_save "$WORK/kelvo.sav"
+mkdir -p "$SAVE_DIR"
+write_save "$SAVE_DIR/kelvo.sav" # where the game keeps its save
 start_game
 wait_game_window
 pointer_away
