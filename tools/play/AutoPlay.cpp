@@ -1,6 +1,8 @@
 // Plays one level with the automatic player and names what ended it.
 #include "tools/play/AutoPlay.h"
 
+#include <tuple>
+
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/play/AutoPlayer.h"
@@ -25,18 +27,43 @@ bool AtHome(const TForm1& f, const TCar& c) {
   return c.X == 0 && c.Y == f.Game.Rows && c.Step == 24 && c.Heading == 8;
 }
 
-// What ended a lost level.
-std::string LossReason(const TForm1& f, const AutoPlayer& player) {
-  if (!(f.Game.Fuel > 0)) return "fuel ran out";
+// How the car that moved last came into the other one's cell.
+std::string HowMet(const TForm1& f) {
+  const TCar& a = f.Game.Car[1];
+  // The car that moved stands at step 0 of the cell it just entered.
+  const int mover = a.Step == 0 ? 1 : 2;
+  const TCar &m = f.Game.Car[mover], &o = f.Game.Car[3 - mover];
+  std::string how = m.InDir == o.InDir             ? "from behind"
+                    : m.InDir == (o.InDir + 2) % 4 ? "head-on"
+                                                   : "from the side";
+  if (a.X == 0 || a.X == f.Game.Cols + 1) how = "on a road column";
+  return "car " + std::to_string(mover) + " ran into car " + std::to_string(3 - mover) + " " + how;
+}
+
+// What ended a lost level, and where: the reason, and the cars' places.
+std::pair<std::string, std::string> LossReason(const TForm1& f, const AutoPlayer& player) {
   const TCar &a = f.Game.Car[1], &b = f.Game.Car[2];
+  auto where = [&](int n) {
+    const TCar& c = f.Game.Car[n];
+    if (c.Heading >= kOffBoard) return std::string("car ") + std::to_string(n) + " off";
+    return "car " + std::to_string(n) + " (" + std::to_string(c.X) + "," + std::to_string(c.Y) +
+           ") step " + std::to_string(c.Step) + " flags left " +
+           std::to_string(f.Game.FlagsLeft[n]);
+  };
+  const std::string places =
+      where(1) + ", " + where(2) + ", fuel " + std::to_string(int(f.Game.Fuel));
+  if (!(f.Game.Fuel > 0)) return {"fuel ran out", places};
   const bool bothOn = a.Heading < kOffBoard && b.Heading < kOffBoard;
-  if (bothOn && a.X == b.X && a.Y == b.Y) return "the cars met";
+  if (bothOn && a.X == b.X && a.Y == b.Y) return {"the cars met: " + HowMet(f), places};
   for (int n = 1; n <= 2; ++n)
     if (f.Game.Car[n].Heading < kOffBoard && AtHome(f, f.Game.Car[n]) && f.Game.FlagsLeft[n] > 0)
-      return "home with flags left";
+      return {"home with flags left", places};
   for (int n = 1; n <= 2; ++n)
-    if (player.noWay[n]) return "no tile could be brought in time";
-  return "left the road on a planned tile";
+    if (player.noWay[n])
+      return {"no tile could be brought in time for car " + std::to_string(n) + " (" +
+                  player.noWayWhy[n] + ")",
+              places};
+  return {"left the road on a planned tile", places};
 }
 
 }  // namespace
@@ -67,7 +94,7 @@ LevelRun PlayLevel(int level, uint64_t seed, int speed, int maxTicks) {
   else if (f.Rejim == rjPlay)
     run.reason = "time limit";
   else
-    run.reason = LossReason(f, player);
+    std::tie(run.reason, run.detail) = LossReason(f, player);
   return run;
 }
 

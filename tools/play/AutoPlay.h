@@ -9,6 +9,7 @@ namespace vortago::play {
 struct LevelRun {
   bool won = false;
   std::string reason;  // why the level was lost; "won" when it was not
+  std::string detail;  // where the cars were and how much fuel was left when it was lost
   int ticks = 0;
   int keys = 0;
 };

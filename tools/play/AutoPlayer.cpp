@@ -38,6 +38,7 @@ struct Board {
   int kind[13][9] = {};
   bool flag[13][9] = {};
   bool oil[13][9] = {};
+  bool stop[13][9] = {};  // a stop sign not yet taken: a car stands there 120 steps
   Pos hole;
   int flagsLeft = 0;
   bool homeOpen = true;  // the way home is free (no other car on the left road)
@@ -54,6 +55,7 @@ struct Board {
         b.kind[x][y] = c.Kind;
         b.flag[x][y] = c.ObjX[2] != 0 && c.ObjKind[2] == ownFlag;
         b.oil[x][y] = c.ObjX[2] != 0 && c.ObjKind[2] == okOil;
+        b.stop[x][y] = c.ObjX[2] != 0 && c.ObjKind[2] == okStop;
       }
     b.hole = {f.Game.HoleNewX, f.Game.HoleNewY};
     b.flagsLeft = f.Game.FlagsLeft[car];
@@ -70,9 +72,33 @@ struct Board {
     std::swap(kind[hole.x][hole.y], kind[n.x][n.y]);
     std::swap(flag[hole.x][hole.y], flag[n.x][n.y]);
     std::swap(oil[hole.x][hole.y], oil[n.x][n.y]);
+    std::swap(stop[hole.x][hole.y], stop[n.x][n.y]);
     hole = n;
   }
 };
+
+// A stay of a car in a cell, in game steps from now: it enters at `from` and leaves at `to`.
+struct Stay {
+  Pos cell;
+  int from = 0, to = 0;
+};
+
+// Game steps a car spends crossing a cell, standing at its stop sign if one lies there.
+constexpr int kCrossSteps = 40;
+constexpr int kStopSteps = 120;
+// Two stays of the cars in one cell closer than this many steps count as a meeting: the step
+// estimates do not see every stop and turn-about.
+constexpr int kMeetMargin = 3;
+
+// The other car's stays that are settled (its cell, the next one, and on along the road as far as
+// tiles that will not be moved lead it). A car entering a cell in one of them meets it.
+using Stays = std::vector<Stay>;
+
+bool Meets(const Stays& other, Pos cell, int from, int to) {
+  for (const Stay& s : other)
+    if (s.cell == cell && from < s.to + kMeetMargin && s.from < to + kMeetMargin) return true;
+  return false;
+}
 
 // Shortest way between two board cells that avoids the `blocked` cells.
 std::optional<std::vector<Pos>> Route(const Board& b, Pos from, Pos to,
@@ -181,17 +207,59 @@ int Steering(const Board& b, const Option& o) {
   return 4 * nearest;
 }
 
-// Every tile that can be carried into `next` in time and gives the car a road on from there;
-// `fixed` cells hold cars (or the other car's next tile) and may not move, the `avoid` cells
-// (where the other car is and goes next) the car may not drive into.
 bool Holds(const std::vector<Pos>& cells, Pos p) {
   return std::find(cells.begin(), cells.end(), p) != cells.end();
 }
 
+// Steps the car spends in `next` filled by the option's tile, and on the road column or the way
+// home after it.
+int StepsIn(const Board& b, const Option& o) {
+  return kCrossSteps + (b.stop[o.tile.x][o.tile.y] ? kStopSteps : 0);
+}
+
+// Whether the car, entering `next` `t0` steps from now and going on as the option says, comes into
+// a cell while the other car is there: `next`, then the road column or the way home, then `then`.
+bool MeetsOther(const Board& b, const Stays& other, Pos next, int t0, const Option& o) {
+  if (other.empty()) return false;
+  int t = t0 + StepsIn(b, o);
+  if (Meets(other, next, t0, t)) return true;
+  if (o.home) {
+    for (int y = 1; y <= b.rows; ++y, t += kCrossSteps)
+      if (Meets(other, {0, y}, t, t + kCrossSteps)) return true;
+    return false;
+  }
+  if (o.column) {
+    const int first = o.then.y == 1 ? b.rows : 1, dy = o.then.y == 1 ? -1 : 1;
+    for (int i = 0, y = first; i < b.rows; ++i, y += dy, t += kCrossSteps)
+      if (Meets(other, {b.cols + 1, y}, t, t + kCrossSteps)) return true;
+  }
+  if (Meets(other, o.then, t, t + kCrossSteps)) return true;
+  // A cell the other car stands on, or goes to before this car has left it, keeps its tile while
+  // this car would want it changed: then only the tile lying there will do.
+  const int kind = b.kind[o.then.x][o.then.y];
+  if (!b.OnBoard(o.then) || (kind >= tkStraightLR && TurnTab[kind][o.thenDir] != kNoRoad))
+    return false;
+  for (const Stay& s : other)
+    if (s.cell == o.then && s.from - kCrossSteps < t + kCrossSteps && s.to > t0) return true;
+  return false;
+}
+
+// Driving close behind or towards the other car leaves no room to bring tiles to either: a cost
+// for going on near a cell it holds or is bound for.
+constexpr int kCrowdCost = 15;
+constexpr int kCrowdReach = 3;
+int Crowding(const Stays& other, const Option& o) {
+  if (o.home) return 0;
+  int nearest = kCrowdReach;
+  for (const Stay& s : other) nearest = std::min(nearest, Distance(s.cell, o.then));
+  return kCrowdCost * (kCrowdReach - nearest);
+}
+
 // The tile at `tile` as it can fill `next`: carried there, after `turns` quarter turns.
-bool Consider(const Board& b, const std::vector<Pos>& fixed, const std::vector<Pos>& avoid,
-              Pos next, int d, int budget, Pos tile, int turns, int kind,
-              std::vector<Option>& all) {
+// `fixed` cells hold cars (or the other car's next tile) and may not move; the car enters `next`
+// `t0` steps from now and may not meet the other car's settled stays.
+bool Consider(const Board& b, const std::vector<Pos>& fixed, const Stays& other, Pos next, int t0,
+              int d, int budget, Pos tile, int turns, int kind, std::vector<Option>& all) {
   Option o;
   o.tile = tile;
   o.turns = turns;
@@ -199,30 +267,32 @@ bool Consider(const Board& b, const std::vector<Pos>& fixed, const std::vector<P
   if (TurnTab[kind][d] == kNoRoad) return false;
   // Every cell the tile travels needs a slide, and the empty place must reach it first.
   if (Distance(tile, next) + Distance(b.hole, tile) - 1 > budget) return false;
-  if (!Continue(b, next, TurnTab[kind][d], o) || Holds(avoid, o.then)) return false;
+  if (!Continue(b, next, TurnTab[kind][d], o) || MeetsOther(b, other, next, t0, o)) return false;
   auto steps = CarryTile(b, tile, next, fixed);
   if (!steps || int(steps->size()) > budget) return false;
   o.holeSteps = std::move(*steps);
-  o.score =
-      int(o.holeSteps.size()) + 2 * turns + Steering(b, o) - (b.flag[tile.x][tile.y] ? 500 : 0);
+  o.score = int(o.holeSteps.size()) + 2 * turns + Steering(b, o) + Crowding(other, o) -
+            (b.flag[tile.x][tile.y] ? 500 : 0);
   all.push_back(std::move(o));
   return true;
 }
 
-std::vector<Option> Options(const Board& b, const std::vector<Pos>& fixed,
-                            const std::vector<Pos>& avoid, Pos next, int d, int budget) {
+// Every tile that can be carried into `next` in time and gives the car a road on from there.
+std::vector<Option> Options(const Board& b, const std::vector<Pos>& fixed, const Stays& other,
+                            Pos next, int t0, int d, int budget) {
   std::vector<Option> all;
-  if (Holds(avoid, next)) return all;
   for (int x = 1; x <= b.cols; ++x)
     for (int y = 1; y <= b.rows; ++y) {
       const Pos tile{x, y};
       int kind = b.kind[x][y];
-      if (Holds(fixed, tile)) continue;
       if (kind < tkStraightLR || b.oil[x][y]) continue;
+      // A tile that may not move still does where it lies, as it is.
+      const bool held = Holds(fixed, tile);
+      if (held && !(tile == next)) continue;
       // Each kind the tile can be turned into, once.
-      for (int turns = 0; turns <= b.maxTurns; ++turns, kind = RotTab[kind]) {
+      for (int turns = 0; turns <= (held ? 0 : b.maxTurns); ++turns, kind = RotTab[kind]) {
         if (turns > 0 && kind == b.kind[x][y]) break;
-        Consider(b, fixed, avoid, next, d, budget, tile, turns, kind, all);
+        Consider(b, fixed, other, next, t0, d, budget, tile, turns, kind, all);
       }
     }
   std::sort(all.begin(), all.end(),
@@ -242,6 +312,54 @@ bool OnBoard(const TCar& c) { return c.Heading < kOffBoard; }
 // Ticks until the car reaches the end of its tile.
 int TicksLeft(const TForm1& f, const TCar& c) {
   return (39 - c.Step + c.StopTime + c.SpinTime) * f.Game.Speed;
+}
+
+// Steps until the car reaches the end of its tile.
+int StepsLeft(const TForm1& f, const TCar& c) {
+  const TCell& cell = *f.Game.MasAt(c.X, c.Y);
+  const bool stopAhead = c.Step < 20 && cell.ObjX[2] != 0 && cell.ObjKind[2] == okStop;
+  return 40 - c.Step + c.StopTime + c.SpinTime + (stopAhead ? kStopSteps : 0);
+}
+
+// The stays of a car along the road from cell `at`, entered in direction `d` at step `t`, as far
+// as the road is settled: through road columns, whose tiles never move, and through board cells
+// while `settled` (the count of board cells whose tiles are already chosen) lasts. The cell after
+// the last settled one is entered too, whatever lies there.
+void Follow(const TForm1& f, Pos at, int d, int t, int settled, Stays& out) {
+  const TGame& g = f.Game;
+  for (int cells = 0; cells < 40; ++cells) {
+    if (at.x < 0 || at.x > g.Cols + 1 || at.y < 1 || at.y > g.Rows) return;
+    const TCell& c = *g.MasAt(at.x, at.y);
+    const bool column = at.x == 0 || at.x == g.Cols + 1;
+    const bool stop = c.ObjX[2] != 0 && c.ObjKind[2] == okStop;
+    const bool home = at.x == 0 && at.y == g.Rows && d == 2;
+    const int steps = home ? 24 : kCrossSteps + (stop ? kStopSteps : 0);
+    out.push_back({at, t, t + steps});
+    if (home || c.Kind == tkEmpty || TurnTab[c.Kind][d] == kNoRoad) return;
+    if (!column && settled-- <= 0) return;
+    t += steps;
+    d = TurnTab[c.Kind][d];
+    at = Step(at, d);
+  }
+}
+
+// The settled stays of car m: where it is, the cell it enters next, and on while its tiles are
+// chosen (`planned`: it has its plan for the cell ahead). A second car still to set off is seen
+// on its way up the left road from the move of the first car that starts it.
+Stays SettledStays(const TForm1& f, int m, bool planned) {
+  const TGame& g = f.Game;
+  const TCar& c = g.Car[m];
+  Stays out;
+  if (c.Heading < kOffBoard) {
+    const int left = StepsLeft(f, c);
+    out.push_back({{c.X, c.Y}, 0, left});
+    Follow(f, Step({c.X, c.Y}, c.OutDir), c.OutDir, left, planned ? 1 : 0, out);
+  } else if (m == 2 && g.Car2Delay > 0) {
+    const int start = StepsLeft(f, g.Car[1]) + kCrossSteps * (g.Car2Delay - 1);
+    out.push_back({{0, g.Rows}, start, start + 28});
+    Follow(f, {0, g.Rows - 1}, 0, start + 28, 0, out);
+  }
+  return out;
 }
 
 }  // namespace
@@ -301,6 +419,7 @@ void AutoPlayer::Press() {
 void AutoPlayer::Plan(int n) {
   const TCar& c = f_.Game.Car[n];
   const TCar& other = f_.Game.Car[3 - n];
+  const Stays stays = SettledStays(f_, 3 - n, !pending_[3 - n]);
   Board b = Board::Of(f_, n);
   b.maxTurns = f_.Game.RotateOn == 1 ? 3 : 0;
   // Home only once the other car has left the left road: they would meet on it.
@@ -309,12 +428,10 @@ void AutoPlayer::Plan(int n) {
   const Pos next = Step(car, c.OutDir);
   if (!b.OnBoard(next)) return;
   std::vector<Pos> fixed = {car};
-  std::vector<Pos> avoid;
   if (OnBoard(other)) {
     const Pos at{other.X, other.Y};
     const Pos otherNext = Step(at, other.OutDir);
     fixed.push_back(at);
-    avoid = {at, otherNext};
     // The tile the other car drives onto next stays where it is.
     if (b.OnBoard(otherNext) && b.kind[otherNext.x][otherNext.y] >= tkStraightLR)
       fixed.push_back(otherNext);
@@ -322,9 +439,14 @@ void AutoPlayer::Plan(int n) {
   const int budget = std::min(TicksLeft(f_, c) / kTicksPerSlide - 1, kMostSlides);
   // The slides of a whole cell crossing at this speed, with one in hand to spare.
   const int cellBudget = 39 * f_.Game.Speed / kTicksPerSlide - 1;
-  auto options = Options(b, fixed, avoid, next, c.OutDir, budget);
+  const int t0 = StepsLeft(f_, c);
+  auto options = Options(b, fixed, stays, next, t0, c.OutDir, budget);
+  // When every way meets the other car, the estimate of its steps may be wrong: try one anyway.
+  const bool meets = options.empty() && !stays.empty();
+  if (meets) options = Options(b, fixed, {}, next, t0, c.OutDir, budget);
   noWay[n] = options.empty();
   if (options.empty()) {
+    noWayWhy[n] = "none near enough for a road on";
     ++plansWithoutWay;
     return;
   }
@@ -343,8 +465,10 @@ void AutoPlayer::Plan(int n) {
     if (!o.home) {
       std::vector<Pos> fixedAfter = fixed;
       fixedAfter[0] = o.column ? kNowhere : next;
+      const Board a = After(b, o, next);
+      const int t1 = t0 + StepsIn(b, o) + (o.column ? kCrossSteps * b.rows : 0);
       const auto after =
-          Options(After(b, o, next), fixedAfter, avoid, o.then, o.thenDir, cellBudget);
+          Options(a, fixedAfter, meets ? Stays{} : stays, o.then, t1, o.thenDir, cellBudget);
       if (after.empty()) continue;
       total += after.front().score;
     }

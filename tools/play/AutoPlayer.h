@@ -29,6 +29,7 @@ class AutoPlayer {
   bool stuck = false;       // a key did not move the tile it should have
   // Per car: its last plan found no tile that could be brought in time.
   bool noWay[3] = {false, false, false};
+  std::string noWayWhy[3];  // and why not
 
  private:
   void Plan(int car);

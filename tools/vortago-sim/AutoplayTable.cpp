@@ -23,6 +23,9 @@ int RunAutoplayTable(const Options& o) {
         ++levelWon;
       else
         ++losses[run.reason], ++allLosses[run.reason];
+      if (!run.won && o.autoLosses)
+        std::cout << "  level " << level << " seed " << o.seed + uint64_t(i) << " after "
+                  << run.ticks << " ticks: " << run.reason << "; " << run.detail << "\n";
     }
     won += levelWon;
     played += o.autoSeeds;

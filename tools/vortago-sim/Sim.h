@@ -23,8 +23,9 @@ struct Options {
   int autoSeeds = 100;
   int autoSpeed = 2;
   int autoMaxTicks = 200000;
-  long soakTicks = 0;    // the soak instead of a script: this many ticks from `seed`
-  std::string language;  // "en": the English catalogue; empty: the game's own Russian
+  bool autoLosses = false;  // also a line for every lost game: its seed, reason and cars
+  long soakTicks = 0;       // the soak instead of a script: this many ticks from `seed`
+  std::string language;     // "en": the English catalogue; empty: the game's own Russian
 };
 
 // Runs the soak and prints its figures; 0 when no rule broke.

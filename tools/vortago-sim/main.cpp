@@ -18,12 +18,12 @@ void Usage(std::ostream& o) {
   o << "usage: vortago-sim [--data DIR] [--screen WxH] [--seed N] [--lang en|ru] [SCRIPT|-]\n"
        "       vortago-sim [--data DIR] --replay FILE\n"
        "       vortago-sim --autoplay LEVEL[-LEVEL] [--seeds N] [--seed FIRST] [--speed S]\n"
-       "                   [--max-ticks T]\n"
+       "                   [--max-ticks T] [--losses]\n"
        "       vortago-sim [--data DIR] [--seed N] --soak TICKS\n"
        "With --replay, plays a game recorded with vortago --record FILE (its seed, screen and\n"
        "start come from the file) and says whether it reached the same state tick for tick.\n"
        "With --autoplay, the automatic player plays each level with N seeds (100) at speed S (2)\n"
-       "and prints the levels won and why the others were lost.\n"
+       "and prints the levels won and why the others were lost (--losses: each lost game too).\n"
        "With --soak, the automatic player and random input play TICKS ticks over all levels,\n"
        "the game's rules checked after every tick and event (in a temporary copy of DIR).\n"
        "Runs the game on the headless platform (start-up as the program does it), then the\n"
@@ -93,6 +93,8 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
         std::cerr << "vortago-sim: --autoplay needs LEVEL or FIRST-LAST within 1..20\n";
         return false;
       }
+    } else if (a == "--losses") {
+      o.autoLosses = true;
     } else if ((a == "--seeds" || a == "--speed" || a == "--max-ticks") && hasValue) {
       int& v = a == "--seeds" ? o.autoSeeds : a == "--speed" ? o.autoSpeed : o.autoMaxTicks;
       if (!ParseCount(argv[++i], v) || (a == "--speed" && v > 5)) {
