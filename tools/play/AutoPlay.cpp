@@ -46,9 +46,21 @@ std::pair<std::string, std::string> LossReason(const TForm1& f, const AutoPlayer
   auto where = [&](int n) {
     const TCar& c = f.Game.Car[n];
     if (c.Heading >= kOffBoard) return std::string("car ") + std::to_string(n) + " off";
-    return "car " + std::to_string(n) + " (" + std::to_string(c.X) + "," + std::to_string(c.Y) +
-           ") step " + std::to_string(c.Step) + " flags left " +
-           std::to_string(f.Game.FlagsLeft[n]);
+    std::string text = "car " + std::to_string(n) + " (" + std::to_string(c.X) + "," +
+                       std::to_string(c.Y) + ") step " + std::to_string(c.Step) + " flags left " +
+                       std::to_string(f.Game.FlagsLeft[n]);
+    // Where the last few flags lie (column Cols + 1 is the right road).
+    if (f.Game.FlagsLeft[n] > 0 && f.Game.FlagsLeft[n] <= 4) {
+      text += " at";
+      const int flag = n == 1 ? okFlag1 : okFlag2;
+      for (int y = 1; y <= f.Game.Rows; ++y)
+        for (int x = 1; x <= f.Game.Cols + 1; ++x) {
+          const TCell& cell = *f.Game.MasAt(x, y);
+          if (cell.ObjX[2] != 0 && cell.ObjKind[2] == flag)
+            text += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+    }
+    return text;
   };
   const std::string places =
       where(1) + ", " + where(2) + ", fuel " + std::to_string(int(f.Game.Fuel));

@@ -157,8 +157,37 @@ struct Option {
   int thenDir = 0;  // the direction it enters that cell in
   bool home = false;
   bool column = false;  // through the right road column, coming back at `then`
+  // The rows of the right road the car drives, in order: all of them, or up to oil, where it
+  // turns about and comes back the same way (then `then` is the filled cell again).
+  std::vector<int> columnRows;
+  bool turnsBack = false;
   int score = 0;
 };
+
+// The right road from its corner in row `from`: the rows a car drives along it, stopping at the
+// first oil, and whether it turns back there.
+std::vector<int> ColumnRun(const Board& b, int from, bool& turnsBack) {
+  std::vector<int> rows;
+  const int dy = from == 1 ? 1 : -1;
+  for (int y = from; y >= 1 && y <= b.rows; y += dy) {
+    rows.push_back(y);
+    if (b.oil[b.cols + 1][y]) {
+      turnsBack = true;
+      for (int back = y - dy; back != from - dy; back -= dy) rows.push_back(back);
+      return rows;
+    }
+  }
+  turnsBack = false;
+  return rows;
+}
+
+// Whether a run along the right road from row `from` collects one of the car's flags.
+bool ColumnRunTakesFlag(const Board& b, int from) {
+  bool back = false;
+  for (const int y : ColumnRun(b, from, back))
+    if (b.flag[b.cols + 1][y]) return true;
+  return false;
+}
 
 // The board once the option's keys are pressed and the car has passed the filled cell.
 Board After(const Board& b, const Option& o, Pos filled) {
@@ -169,27 +198,30 @@ Board After(const Board& b, const Option& o, Pos filled) {
     a.flag[filled.x][filled.y] = false;
     --a.flagsLeft;
   }
-  for (int y = 1; o.column && y <= a.rows; ++y)
+  for (const int y : o.columnRows) {
     if (a.flag[a.cols + 1][y]) {
       a.flag[a.cols + 1][y] = false;
       --a.flagsLeft;
     }
+    a.oil[a.cols + 1][y] = false;  // oil is taken when the car turns on it
+  }
   return a;
 }
 
 // Where a car leaving `n` in direction `e` can go on: into a board cell, through the right road
-// column from its two corners (unless oil lies there), or home from the top-left cell once its
-// flags are in. False when it would leave the road.
+// column from its two corners (to oil and back when a flag lies before it), or home from the
+// top-left cell once its flags are in. False when it would leave the road.
 bool Continue(const Board& b, Pos n, int e, Option& o) {
   const Pos m = Step(n, e);
   o.then = m;
   o.thenDir = e;
   if (b.OnBoard(m)) return true;
   if (m == Pos{0, 1}) return o.home = b.flagsLeft == 0 && b.homeOpen;
-  if (m.x != b.cols + 1 || e != 1 || (n.y != 1 && n.y != b.rows) || b.ColumnHas(b.oil))
-    return false;
+  if (m.x != b.cols + 1 || e != 1 || (n.y != 1 && n.y != b.rows)) return false;
   o.column = true;
-  o.then = {b.cols, n.y == 1 ? b.rows : 1};
+  o.columnRows = ColumnRun(b, n.y, o.turnsBack);
+  if (o.turnsBack && !ColumnRunTakesFlag(b, n.y)) return false;
+  o.then = o.turnsBack ? n : Pos{b.cols, n.y == 1 ? b.rows : 1};
   o.thenDir = 3;
   return true;
 }
@@ -198,7 +230,13 @@ bool Continue(const Board& b, Pos n, int e, Option& o) {
 int Steering(const Board& b, const Option& o) {
   if (o.home) return -1000;
   if (b.flagsLeft == 0) return 8 * Distance(o.then, {1, 1});
-  if (b.ColumnHas(b.flag)) return o.column ? -500 : 0;
+  // A flag on the right road is reached only through its corners, from the board's last column.
+  const bool fromTop = ColumnRunTakesFlag(b, 1), fromBottom = ColumnRunTakesFlag(b, b.rows);
+  if (fromTop || fromBottom) {
+    if (o.column && ColumnRunTakesFlag(b, o.columnRows.front())) return -500;
+    return 4 * std::min(fromTop ? Distance(o.then, {b.cols, 1}) : 99,
+                        fromBottom ? Distance(o.then, {b.cols, b.rows}) : 99);
+  }
   int nearest = 99;
   for (int x = 1; x <= b.cols; ++x)
     for (int y = 1; y <= b.rows; ++y)
@@ -228,10 +266,9 @@ bool MeetsOther(const Board& b, const Stays& other, Pos next, int t0, const Opti
       if (Meets(other, {0, y}, t, t + kCrossSteps)) return true;
     return false;
   }
-  if (o.column) {
-    const int first = o.then.y == 1 ? b.rows : 1, dy = o.then.y == 1 ? -1 : 1;
-    for (int i = 0, y = first; i < b.rows; ++i, y += dy, t += kCrossSteps)
-      if (Meets(other, {b.cols + 1, y}, t, t + kCrossSteps)) return true;
+  for (const int y : o.columnRows) {
+    if (Meets(other, {b.cols + 1, y}, t, t + kCrossSteps)) return true;
+    t += kCrossSteps;
   }
   if (Meets(other, o.then, t, t + kCrossSteps)) return true;
   // A cell the other car stands on, or goes to before this car has left it, keeps its tile while
@@ -466,7 +503,7 @@ void AutoPlayer::Plan(int n) {
       std::vector<Pos> fixedAfter = fixed;
       fixedAfter[0] = o.column ? kNowhere : next;
       const Board a = After(b, o, next);
-      const int t1 = t0 + StepsIn(b, o) + (o.column ? kCrossSteps * b.rows : 0);
+      const int t1 = t0 + StepsIn(b, o) + kCrossSteps * int(o.columnRows.size());
       const auto after =
           Options(a, fixedAfter, meets ? Stays{} : stays, o.then, t1, o.thenDir, cellBudget);
       if (after.empty()) continue;
