@@ -43,6 +43,9 @@ struct Board {
   int flagsLeft = 0;
   bool homeOpen = true;  // the way home is free (no other car on the left road)
   int maxTurns = 0;      // quarter turns a tile may be given (0: turning is off)
+  // Cells still to drive from entering a cell in a direction to the goal (a flag, or home once
+  // the flags are in), over roads that the board's tile kinds could make; kFar when none.
+  int toGoal[13][9][4] = {};
 
   static Board Of(const TForm1& f, int car) {
     Board b;
@@ -62,6 +65,7 @@ struct Board {
     return b;
   }
   bool OnBoard(Pos p) const { return p.x >= 1 && p.x <= cols && p.y >= 1 && p.y <= rows; }
+  void MapGoals();
   bool ColumnHas(const bool (&what)[13][9]) const {
     for (int y = 1; y <= rows; ++y)
       if (what[cols + 1][y]) return true;
@@ -76,6 +80,44 @@ struct Board {
     hole = n;
   }
 };
+
+constexpr int kFar = 99;
+
+void Board::MapGoals() {
+  // The turns the board's kinds allow: from each direction of entry, the directions of leaving.
+  bool turn[4][4] = {};
+  for (int x = 1; x <= cols; ++x)
+    for (int y = 1; y <= rows; ++y)
+      for (int k = kind[x][y], t = 0; k >= tkStraightLR && t <= maxTurns; ++t, k = RotTab[k])
+        for (int d = 0; d < 4; ++d)
+          if (TurnTab[k][d] != kNoRoad) turn[d][TurnTab[k][d]] = true;
+  for (int x = 1; x <= cols; ++x)
+    for (int y = 1; y <= rows; ++y)
+      for (int d = 0; d < 4; ++d) {
+        const bool goal = flagsLeft == 0 ? x == 1 && y == 1 && turn[d][3] : flag[x][y];
+        toGoal[x][y][d] = goal ? 0 : kFar;
+      }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int x = 1; x <= cols; ++x)
+      for (int y = 1; y <= rows; ++y)
+        for (int d = 0; d < 4; ++d)
+          for (int e = 0; e < 4; ++e) {
+            if (!turn[d][e]) continue;
+            Pos n = Step({x, y}, e);
+            int cells = 1, in = e;
+            if (n.x == cols + 1 && e == 1 && (y == 1 || y == rows)) {
+              n = {cols, y == 1 ? rows : 1};  // through the right road
+              cells += rows;
+              in = 3;
+            }
+            if (OnBoard(n) && toGoal[n.x][n.y][in] + cells < toGoal[x][y][d]) {
+              toGoal[x][y][d] = toGoal[n.x][n.y][in] + cells;
+              changed = true;
+            }
+          }
+  }
+}
 
 // A stay of a car in a cell, in game steps from now: it enters at `from` and leaves at `to`.
 struct Stay {
@@ -205,6 +247,7 @@ Board After(const Board& b, const Option& o, Pos filled) {
     }
     a.oil[a.cols + 1][y] = false;  // oil is taken when the car turns on it
   }
+  a.MapGoals();
   return a;
 }
 
@@ -229,7 +272,8 @@ bool Continue(const Board& b, Pos n, int e, Option& o) {
 // How far a car going on to `o.then` still is from its goal: the flags first, then home.
 int Steering(const Board& b, const Option& o) {
   if (o.home) return -1000;
-  if (b.flagsLeft == 0) return 8 * Distance(o.then, {1, 1});
+  const int toGoal = b.OnBoard(o.then) ? b.toGoal[o.then.x][o.then.y][o.thenDir] : kFar;
+  if (b.flagsLeft == 0) return 8 * toGoal;
   // A flag on the right road is reached only through its corners, from the board's last column.
   const bool fromTop = ColumnRunTakesFlag(b, 1), fromBottom = ColumnRunTakesFlag(b, b.rows);
   if (fromTop || fromBottom) {
@@ -237,12 +281,7 @@ int Steering(const Board& b, const Option& o) {
     return 4 * std::min(fromTop ? Distance(o.then, {b.cols, 1}) : 99,
                         fromBottom ? Distance(o.then, {b.cols, b.rows}) : 99);
   }
-  int nearest = 99;
-  for (int x = 1; x <= b.cols; ++x)
-    for (int y = 1; y <= b.rows; ++y)
-      if (b.flag[x][y] && !(Pos{x, y} == o.tile))
-        nearest = std::min(nearest, Distance(o.then, {x, y}));
-  return 4 * nearest;
+  return 4 * toGoal;
 }
 
 bool Holds(const std::vector<Pos>& cells, Pos p) {
@@ -459,6 +498,7 @@ void AutoPlayer::Plan(int n) {
   const Stays stays = SettledStays(f_, 3 - n, !pending_[3 - n]);
   Board b = Board::Of(f_, n);
   b.maxTurns = f_.Game.RotateOn == 1 ? 3 : 0;
+  b.MapGoals();
   // Home only once the other car has left the left road: they would meet on it.
   b.homeOpen = !OnBoard(other) || other.X != 0;
   const Pos car{c.X, c.Y};
