@@ -97,6 +97,10 @@ void Board::MapGoals() {
         const bool goal = flagsLeft == 0 ? x == 1 && y == 1 && turn[d][3] : flag[x][y];
         toGoal[x][y][d] = goal ? 0 : kFar;
       }
+  // Once the flags are in, oil on the board may turn the car about on the way home.
+  bool oilOnBoard = false;
+  for (int x = 1; x <= cols; ++x)
+    for (int y = 1; y <= rows; ++y) oilOnBoard = oilOnBoard || (flagsLeft == 0 && oil[x][y]);
   for (bool changed = true; changed;) {
     changed = false;
     for (int x = 1; x <= cols; ++x)
@@ -113,6 +117,11 @@ void Board::MapGoals() {
             }
             if (OnBoard(n) && toGoal[n.x][n.y][in] + cells < toGoal[x][y][d]) {
               toGoal[x][y][d] = toGoal[n.x][n.y][in] + cells;
+              changed = true;
+            }
+            const int back = toGoal[x][y][(e + 2) % 4] + 3;
+            if (oilOnBoard && cells == 1 && OnBoard(n) && back < toGoal[x][y][d]) {
+              toGoal[x][y][d] = back;
               changed = true;
             }
           }
@@ -203,6 +212,10 @@ struct Option {
   // turns about and comes back the same way (then `then` is the filled cell again).
   std::vector<int> columnRows;
   bool turnsBack = false;
+  // The tile carries oil: the car turns about on it and comes back into the cell it left. On a
+  // board of single curves only this is the one way home, since every curve swaps the axis a
+  // car drives on and (1, 1) must be entered upwards.
+  bool reverses = false;
   int score = 0;
 };
 
@@ -236,6 +249,7 @@ Board After(const Board& b, const Option& o, Pos filled) {
   Board a = b;
   for (const Pos h : o.holeSteps) a.MoveHole(h);
   a.kind[filled.x][filled.y] = o.kind;
+  a.oil[filled.x][filled.y] = false;
   if (a.flag[filled.x][filled.y]) {
     a.flag[filled.x][filled.y] = false;
     --a.flagsLeft;
@@ -291,7 +305,7 @@ bool Holds(const std::vector<Pos>& cells, Pos p) {
 // Steps the car spends in `next` filled by the option's tile, and on the road column or the way
 // home after it.
 int StepsIn(const Board& b, const Option& o) {
-  return kCrossSteps + (b.stop[o.tile.x][o.tile.y] ? kStopSteps : 0);
+  return kCrossSteps + (b.stop[o.tile.x][o.tile.y] ? kStopSteps : 0) + (o.reverses ? 14 : 0);
 }
 
 // Whether the car, entering `next` `t0` steps from now and going on as the option says, comes into
@@ -341,9 +355,16 @@ bool Consider(const Board& b, const std::vector<Pos>& fixed, const Stays& other,
   o.turns = turns;
   o.kind = kind;
   if (TurnTab[kind][d] == kNoRoad) return false;
+  o.reverses = b.oil[tile.x][tile.y];
+  if (o.reverses) {
+    o.thenDir = (d + 2) % 4;
+    o.then = Step(next, o.thenDir);
+    if (!b.OnBoard(o.then)) return false;
+  }
   // Every cell the tile travels needs a slide, and the empty place must reach it first.
   if (Distance(tile, next) + Distance(b.hole, tile) - 1 > budget) return false;
-  if (!Continue(b, next, TurnTab[kind][d], o) || MeetsOther(b, other, next, t0, o)) return false;
+  if ((!o.reverses && !Continue(b, next, TurnTab[kind][d], o)) || MeetsOther(b, other, next, t0, o))
+    return false;
   auto steps = CarryTile(b, tile, next, fixed);
   if (!steps || int(steps->size()) > budget) return false;
   o.holeSteps = std::move(*steps);
@@ -361,7 +382,7 @@ std::vector<Option> Options(const Board& b, const std::vector<Pos>& fixed, const
     for (int y = 1; y <= b.rows; ++y) {
       const Pos tile{x, y};
       int kind = b.kind[x][y];
-      if (kind < tkStraightLR || b.oil[x][y]) continue;
+      if (kind < tkStraightLR || (b.oil[x][y] && b.flagsLeft > 0)) continue;
       // A tile that may not move still does where it lies, as it is.
       const bool held = Holds(fixed, tile);
       if (held && !(tile == next)) continue;
