@@ -406,17 +406,27 @@ constexpr int kTicksPerSlide = 3;
 
 bool OnBoard(const TCar& c) { return c.Heading < kOffBoard; }
 
-// Ticks until the car reaches the end of its tile.
-int TicksLeft(const TForm1& f, const TCar& c) {
-  return (39 - c.Step + c.StopTime + c.SpinTime) * f.Game.Speed;
+// The object the car meets in the middle of its tile, or 0 when it has passed it or none lies
+// there.
+int ObjectAhead(const TForm1& f, const TCar& c) {
+  const TCell& cell = *f.Game.MasAt(c.X, c.Y);
+  return c.Step < 20 && cell.ObjX[2] != 0 ? cell.ObjKind[2] : 0;
+}
+
+// The direction the car leaves its tile in: back the way it came when it turns about on oil.
+int LeavesIn(const TForm1& f, const TCar& c) {
+  return c.SpinTime > 0 || ObjectAhead(f, c) == okOil ? (c.InDir + 2) % 4 : c.OutDir;
 }
 
 // Steps until the car reaches the end of its tile.
 int StepsLeft(const TForm1& f, const TCar& c) {
-  const TCell& cell = *f.Game.MasAt(c.X, c.Y);
-  const bool stopAhead = c.Step < 20 && cell.ObjX[2] != 0 && cell.ObjKind[2] == okStop;
-  return 40 - c.Step + c.StopTime + c.SpinTime + (stopAhead ? kStopSteps : 0);
+  const int ahead = ObjectAhead(f, c);
+  return 40 - c.Step + c.StopTime + c.SpinTime + (ahead == okStop ? kStopSteps : 0) +
+         (ahead == okOil ? 14 : 0);
 }
+
+// Ticks until the car reaches the end of its tile, with one in hand.
+int TicksLeft(const TForm1& f, const TCar& c) { return (StepsLeft(f, c) - 1) * f.Game.Speed; }
 
 // The stays of a car along the road from cell `at`, entered in direction `d` at step `t`, as far
 // as the road is settled: through road columns, whose tiles never move, and through board cells
@@ -450,7 +460,8 @@ Stays SettledStays(const TForm1& f, int m, bool planned) {
   if (c.Heading < kOffBoard) {
     const int left = StepsLeft(f, c);
     out.push_back({{c.X, c.Y}, 0, left});
-    Follow(f, Step({c.X, c.Y}, c.OutDir), c.OutDir, left, planned ? 1 : 0, out);
+    const int e = LeavesIn(f, c);
+    Follow(f, Step({c.X, c.Y}, e), e, left, planned ? 1 : 0, out);
   } else if (m == 2 && g.Car2Delay > 0) {
     const int start = StepsLeft(f, g.Car[1]) + kCrossSteps * (g.Car2Delay - 1);
     out.push_back({{0, g.Rows}, start, start + 28});
@@ -523,12 +534,13 @@ void AutoPlayer::Plan(int n) {
   // Home only once the other car has left the left road: they would meet on it.
   b.homeOpen = !OnBoard(other) || other.X != 0;
   const Pos car{c.X, c.Y};
-  const Pos next = Step(car, c.OutDir);
+  const int d = LeavesIn(f_, c);
+  const Pos next = Step(car, d);
   if (!b.OnBoard(next)) return;
   std::vector<Pos> fixed = {car};
   if (OnBoard(other)) {
     const Pos at{other.X, other.Y};
-    const Pos otherNext = Step(at, other.OutDir);
+    const Pos otherNext = Step(at, LeavesIn(f_, other));
     fixed.push_back(at);
     // The tile the other car drives onto next stays where it is.
     if (b.OnBoard(otherNext) && b.kind[otherNext.x][otherNext.y] >= tkStraightLR)
@@ -538,10 +550,10 @@ void AutoPlayer::Plan(int n) {
   // The slides of a whole cell crossing at this speed, with one in hand to spare.
   const int cellBudget = 39 * f_.Game.Speed / kTicksPerSlide - 1;
   const int t0 = StepsLeft(f_, c);
-  auto options = Options(b, fixed, stays, next, t0, c.OutDir, budget);
+  auto options = Options(b, fixed, stays, next, t0, d, budget);
   // When every way meets the other car, the estimate of its steps may be wrong: try one anyway.
   const bool meets = options.empty() && !stays.empty();
-  if (meets) options = Options(b, fixed, {}, next, t0, c.OutDir, budget);
+  if (meets) options = Options(b, fixed, {}, next, t0, d, budget);
   noWay[n] = options.empty();
   if (options.empty()) {
     noWayWhy[n] = "none near enough for a road on";
