@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
 #include "tests/TestSupport.h"
 #include "tools/play/AutoPlay.h"
@@ -44,6 +45,27 @@ TEST(AutoPlay, WinsTheFirstLevelAtTheDefaultSpeed) {
     EXPECT_GT(run.keys, 0);
   }
   EXPECT_GE(won, 3);
+}
+
+// With two cars the player keeps them apart: on a few boards of level 16 they never meet, and it
+// wins most of them.
+TEST(AutoPlay, KeepsTheTwoCarsApart) {
+  int won = 0;
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    const play::LevelRun run = play::PlayLevel(16, seed, 2, 60000);
+    won += run.won;
+    EXPECT_EQ(run.reason.find("the cars met"), std::string::npos)
+        << "seed " << seed << ": " << run.reason << "; " << run.detail;
+  }
+  EXPECT_GE(won, 3);
+}
+
+// Level 13 has single curves only: every tile swaps the axis a car drives on, so a car that
+// entered (1, 1) going right can come back up into it only after turning about on oil. The
+// player does that for both cars and wins a board it wins today.
+TEST(AutoPlay, ComesHomeOnABoardOfCurvesByTurningOnOil) {
+  const play::LevelRun run = play::PlayLevel(13, 1, 2, 100000);
+  EXPECT_TRUE(run.won) << run.reason << "; " << run.detail;
 }
 
 }  // namespace

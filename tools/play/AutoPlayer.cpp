@@ -43,8 +43,8 @@ struct Board {
   int flagsLeft = 0;
   bool homeOpen = true;  // the way home is free (no other car on the left road)
   int maxTurns = 0;      // quarter turns a tile may be given (0: turning is off)
-  // Cells still to drive from entering a cell in a direction to the goal (a flag, or home once
-  // the flags are in), over roads that the board's tile kinds could make; kFar when none.
+  // Once the flags are in: cells still to drive from entering a cell in a direction to home, over
+  // roads that the board's tile kinds could make (and oil on the board); kFar when none.
   int toGoal[13][9][4] = {};
 
   static Board Of(const TForm1& f, int car) {
@@ -65,7 +65,9 @@ struct Board {
     return b;
   }
   bool OnBoard(Pos p) const { return p.x >= 1 && p.x <= cols && p.y >= 1 && p.y <= rows; }
+  bool oilHome = false;  // the way home of some cells needs oil to turn about on
   void MapGoals();
+  void MapHome(const bool (&turn)[4][4], bool turnAbout);
   bool ColumnHas(const bool (&what)[13][9]) const {
     for (int y = 1; y <= rows; ++y)
       if (what[cols + 1][y]) return true;
@@ -84,23 +86,30 @@ struct Board {
 constexpr int kFar = 99;
 
 void Board::MapGoals() {
+  if (flagsLeft > 0) return;
   // The turns the board's kinds allow: from each direction of entry, the directions of leaving.
   bool turn[4][4] = {};
+  bool oilOnBoard = false;
   for (int x = 1; x <= cols; ++x)
-    for (int y = 1; y <= rows; ++y)
+    for (int y = 1; y <= rows; ++y) {
+      oilOnBoard = oilOnBoard || oil[x][y];
       for (int k = kind[x][y], t = 0; k >= tkStraightLR && t <= maxTurns; ++t, k = RotTab[k])
         for (int d = 0; d < 4; ++d)
           if (TurnTab[k][d] != kNoRoad) turn[d][TurnTab[k][d]] = true;
+    }
+  MapHome(turn, false);
+  // Where some cells have no way home, oil on the board may turn the car about on it.
+  oilHome = false;
   for (int x = 1; x <= cols; ++x)
     for (int y = 1; y <= rows; ++y)
-      for (int d = 0; d < 4; ++d) {
-        const bool goal = flagsLeft == 0 ? x == 1 && y == 1 && turn[d][3] : flag[x][y];
-        toGoal[x][y][d] = goal ? 0 : kFar;
-      }
-  // Once the flags are in, oil on the board may turn the car about on the way home.
-  bool oilOnBoard = false;
+      for (int d = 0; d < 4; ++d) oilHome = oilHome || (oilOnBoard && toGoal[x][y][d] == kFar);
+  if (oilHome) MapHome(turn, true);
+}
+
+void Board::MapHome(const bool (&turn)[4][4], bool turnAbout) {
   for (int x = 1; x <= cols; ++x)
-    for (int y = 1; y <= rows; ++y) oilOnBoard = oilOnBoard || (flagsLeft == 0 && oil[x][y]);
+    for (int y = 1; y <= rows; ++y)
+      for (int d = 0; d < 4; ++d) toGoal[x][y][d] = x == 1 && y == 1 && turn[d][3] ? 0 : kFar;
   for (bool changed = true; changed;) {
     changed = false;
     for (int x = 1; x <= cols; ++x)
@@ -115,13 +124,13 @@ void Board::MapGoals() {
               cells += rows;
               in = 3;
             }
-            if (OnBoard(n) && toGoal[n.x][n.y][in] + cells < toGoal[x][y][d]) {
-              toGoal[x][y][d] = toGoal[n.x][n.y][in] + cells;
-              changed = true;
-            }
-            const int back = toGoal[x][y][(e + 2) % 4] + 3;
-            if (oilOnBoard && cells == 1 && OnBoard(n) && back < toGoal[x][y][d]) {
-              toGoal[x][y][d] = back;
+            if (!OnBoard(n)) continue;
+            // Turned about on oil in n, the car comes back into this cell the other way.
+            const int best =
+                std::min(toGoal[n.x][n.y][in] + cells,
+                         turnAbout && cells == 1 ? toGoal[x][y][(e + 2) % 4] + 3 : kFar);
+            if (best < toGoal[x][y][d]) {
+              toGoal[x][y][d] = best;
               changed = true;
             }
           }
@@ -286,8 +295,8 @@ bool Continue(const Board& b, Pos n, int e, Option& o) {
 // How far a car going on to `o.then` still is from its goal: the flags first, then home.
 int Steering(const Board& b, const Option& o) {
   if (o.home) return -1000;
-  const int toGoal = b.OnBoard(o.then) ? b.toGoal[o.then.x][o.then.y][o.thenDir] : kFar;
-  if (b.flagsLeft == 0) return 8 * toGoal;
+  if (b.flagsLeft == 0)
+    return 8 * (b.OnBoard(o.then) ? b.toGoal[o.then.x][o.then.y][o.thenDir] : kFar);
   // A flag on the right road is reached only through its corners, from the board's last column.
   const bool fromTop = ColumnRunTakesFlag(b, 1), fromBottom = ColumnRunTakesFlag(b, b.rows);
   if (fromTop || fromBottom) {
@@ -295,7 +304,13 @@ int Steering(const Board& b, const Option& o) {
     return 4 * std::min(fromTop ? Distance(o.then, {b.cols, 1}) : 99,
                         fromBottom ? Distance(o.then, {b.cols, b.rows}) : 99);
   }
-  return 4 * toGoal;
+  // The nearest flag as the crow flies: steering by the roads' cells to it wins fewer boards.
+  int nearest = kFar;
+  for (int x = 1; x <= b.cols; ++x)
+    for (int y = 1; y <= b.rows; ++y)
+      if (b.flag[x][y] && !(Pos{x, y} == o.tile))
+        nearest = std::min(nearest, Distance(o.then, {x, y}));
+  return 4 * nearest;
 }
 
 bool Holds(const std::vector<Pos>& cells, Pos p) {
@@ -382,7 +397,7 @@ std::vector<Option> Options(const Board& b, const std::vector<Pos>& fixed, const
     for (int y = 1; y <= b.rows; ++y) {
       const Pos tile{x, y};
       int kind = b.kind[x][y];
-      if (kind < tkStraightLR || (b.oil[x][y] && b.flagsLeft > 0)) continue;
+      if (kind < tkStraightLR || (b.oil[x][y] && !(b.flagsLeft == 0 && b.oilHome))) continue;
       // A tile that may not move still does where it lies, as it is.
       const bool held = Holds(fixed, tile);
       if (held && !(tile == next)) continue;
