@@ -1,7 +1,8 @@
 // A player of our own. It reads the board, the cars and their flags, and whenever a car enters a
 // cell it picks a tile for the cell ahead, turns it with the right button when turning is on, and
 // pushes it there with the arrow keys, fifteen-puzzle fashion, looking one cell further so as not
-// to drive into a corner it cannot leave. It plays only through the keys and clicks of a player.
+// to drive into a corner it cannot leave. With two cars it keeps clear of the cells and times the
+// other car is bound for. It plays only through the keys and clicks of a player.
 #pragma once
 
 #include <array>
