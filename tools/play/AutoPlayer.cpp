@@ -418,6 +418,8 @@ constexpr int kMostSlides = 40;
 constexpr size_t kLookAhead = 12;
 // Ticks a slide keeps the next one waiting.
 constexpr int kTicksPerSlide = 3;
+// Slides a plan leaves the other car for its own next plan.
+constexpr int kSlidesToLeave = 12;
 
 bool OnBoard(const TCar& c) { return c.Heading < kOffBoard; }
 
@@ -561,7 +563,14 @@ void AutoPlayer::Plan(int n) {
     if (b.OnBoard(otherNext) && b.kind[otherNext.x][otherNext.y] >= tkStraightLR)
       fixed.push_back(otherNext);
   }
-  const int budget = std::min(TicksLeft(f_, c) / kTicksPerSlide - 1, kMostSlides);
+  int budget = std::min(TicksLeft(f_, c) / kTicksPerSlide - 1, kMostSlides);
+  // The keys of one plan are pressed before the other car's next plan: leave that one time for
+  // its own slides, at the end of the cell it is in when it still has to be planned for, else at
+  // the end of the next one.
+  if (OnBoard(other)) {
+    const int otherDue = TicksLeft(f_, other) + (pending_[3 - n] ? 0 : kCrossSteps * f_.Game.Speed);
+    budget = std::min(budget, std::max(otherDue / kTicksPerSlide - kSlidesToLeave, 4));
+  }
   // The slides of a whole cell crossing at this speed, with one in hand to spare.
   const int cellBudget = 39 * f_.Game.Speed / kTicksPerSlide - 1;
   const int t0 = StepsLeft(f_, c);
