@@ -38,14 +38,12 @@ inline void Row1(const uint8_t* src, int count, const uint32_t* table, uint32_t*
   for (; x < count; ++x) dst[x] = table[src[x]];
 }
 
-// One row, every pixel repeated N times (N known to the compiler), two copies a store.
+// One row, every pixel repeated N times (N known to the compiler).
 template <int N>
 inline void RowN(const uint8_t* src, int count, const uint32_t* table, uint32_t* dst) {
   for (int x = 0; x < count; ++x, dst += N) {
     const uint32_t c = table[src[x]];
-    const uint64_t twice = c * 0x100000001ull;
-    for (int k = 0; k + 2 <= N; k += 2) std::memcpy(dst + k, &twice, 8);
-    if (N % 2) dst[N - 1] = c;
+    for (int k = 0; k < N; ++k) dst[k] = c;
   }
 }
 
