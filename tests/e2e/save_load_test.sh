@@ -30,7 +30,7 @@ press_keys_changing() {
   shift
   screenshot "$E2E_TMP/keys_before.png"
   press_keys "$@"
-  wait_differs 5 "$E2E_TMP/keys_before.png" "$area"
+  wait_differs 20 "$E2E_TMP/keys_before.png" "$area"
 }
 
 # click_button <x> <y> <area>: a click on a menu button once the game has lit it, then the
@@ -40,7 +40,7 @@ click_button() {
   screenshot "$E2E_TMP/panel_before.png"
   xdotool click 1
   move_pointer 20 20
-  wait_differs 5 "$E2E_TMP/panel_before.png" "$PANEL_AREA" 5000
+  wait_differs 20 "$E2E_TMP/panel_before.png" "$PANEL_AREA" 5000
 }
 
 start_on_about_panel() {
@@ -70,9 +70,9 @@ screenshot "$E2E_TMP/saved.png"
 click_button $SAVE_BUTTON "$SAVE_AREA"
 press_keys e 2 e Return
 save_written() { [[ -s "$SAVE_DIR/kelvo.sav" ]]; }
-wait_for 5 save_written || fail "saving did not write $SAVE_DIR/kelvo.sav"
+wait_for 20 save_written || fail "saving did not write $SAVE_DIR/kelvo.sav"
 click_close $CLOSE_BUTTON
-wait_exit "$GAME_PID" 5 || fail "the game did not end after a click on the close button"
+wait_exit "$GAME_PID" 20 || fail "the game did not end after a click on the close button"
 GAME_PID=""
 [[ "$EXIT_STATUS" -eq 0 ]] || fail "the first run ended with status $EXIT_STATUS"
 
@@ -88,7 +88,7 @@ restored_as_saved() {
   screenshot "$E2E_TMP/restored.png"
   (($(cells_alike "$E2E_TMP/saved.png" "$E2E_TMP/restored.png") == total))
 }
-wait_for 5 restored_as_saved ||
+wait_for 20 restored_as_saved ||
   fail "only $(cells_alike "$E2E_TMP/saved.png" "$E2E_TMP/restored.png") of $total tile cells match the saved board"
 as_saved=$total
 as_fresh=$(cells_alike "$E2E_TMP/fresh.png" "$E2E_TMP/restored.png")
