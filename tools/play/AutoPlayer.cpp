@@ -43,8 +43,9 @@ struct Board {
   int flagsLeft = 0;
   bool homeOpen = true;  // the way home is free (no other car on the left road)
   int maxTurns = 0;      // quarter turns a tile may be given (0: turning is off)
-  // Once the flags are in: cells still to drive from entering a cell in a direction to home, over
-  // roads that the board's tile kinds could make (and oil on the board); kFar when none.
+  // Cells still to drive from entering a cell in a direction to the goal (home once the flags are
+  // in, else a corner of the right road while a flag lies on it), over roads that the board's
+  // tile kinds could make (and oil on the board on the way home); kFar when none.
   int toGoal[13][9][4] = {};
 
   static Board Of(const TForm1& f, int car) {
@@ -67,7 +68,8 @@ struct Board {
   bool OnBoard(Pos p) const { return p.x >= 1 && p.x <= cols && p.y >= 1 && p.y <= rows; }
   bool oilHome = false;  // the way home of some cells needs oil to turn about on
   void MapGoals();
-  void MapHome(const bool (&turn)[4][4], bool turnAbout);
+  template <class Goal>
+  void MapTo(const bool (&turn)[4][4], const Goal& goal, bool turnAbout);
   bool ColumnHas(const bool (&what)[13][9]) const {
     for (int y = 1; y <= rows; ++y)
       if (what[cols + 1][y]) return true;
@@ -85,8 +87,18 @@ struct Board {
 
 constexpr int kFar = 99;
 
+struct Board;
+bool ColumnRunTakesFlag(const Board& b, int from);
+
 void Board::MapGoals() {
-  if (flagsLeft > 0) return;
+  // The goal: home once the flags are in, else the right road's corner cells while a flag lies
+  // on that road (see Steering).
+  bool top = false, bottom = false;
+  if (flagsLeft > 0) {
+    top = ColumnRunTakesFlag(*this, 1);
+    bottom = ColumnRunTakesFlag(*this, rows);
+    if (!top && !bottom) return;
+  }
   // The turns the board's kinds allow: from each direction of entry, the directions of leaving.
   bool turn[4][4] = {};
   bool oilOnBoard = false;
@@ -97,19 +109,24 @@ void Board::MapGoals() {
         for (int d = 0; d < 4; ++d)
           if (TurnTab[k][d] != kNoRoad) turn[d][TurnTab[k][d]] = true;
     }
-  MapHome(turn, false);
+  auto goal = [&](int x, int y, int d) {
+    if (flagsLeft == 0) return x == 1 && y == 1 && turn[d][3];
+    return x == cols && ((top && y == 1) || (bottom && y == rows)) && turn[d][1];
+  };
+  MapTo(turn, goal, false);
   // Where some cells have no way home, oil on the board may turn the car about on it.
   oilHome = false;
-  for (int x = 1; x <= cols; ++x)
+  for (int x = 1; x <= cols && flagsLeft == 0; ++x)
     for (int y = 1; y <= rows; ++y)
       for (int d = 0; d < 4; ++d) oilHome = oilHome || (oilOnBoard && toGoal[x][y][d] == kFar);
-  if (oilHome) MapHome(turn, true);
+  if (oilHome) MapTo(turn, goal, true);
 }
 
-void Board::MapHome(const bool (&turn)[4][4], bool turnAbout) {
+template <class Goal>
+void Board::MapTo(const bool (&turn)[4][4], const Goal& goal, bool turnAbout) {
   for (int x = 1; x <= cols; ++x)
     for (int y = 1; y <= rows; ++y)
-      for (int d = 0; d < 4; ++d) toGoal[x][y][d] = x == 1 && y == 1 && turn[d][3] ? 0 : kFar;
+      for (int d = 0; d < 4; ++d) toGoal[x][y][d] = goal(x, y, d) ? 0 : kFar;
   for (bool changed = true; changed;) {
     changed = false;
     for (int x = 1; x <= cols; ++x)
@@ -245,12 +262,13 @@ std::vector<int> ColumnRun(const Board& b, int from, bool& turnsBack) {
   return rows;
 }
 
-// Whether a run along the right road from row `from` collects one of the car's flags.
+// Whether a run along the right road from row `from` collects one of the car's flags, or takes
+// the oil that keeps the car from a flag beyond it.
 bool ColumnRunTakesFlag(const Board& b, int from) {
   bool back = false;
   for (const int y : ColumnRun(b, from, back))
     if (b.flag[b.cols + 1][y]) return true;
-  return false;
+  return back && b.ColumnHas(b.flag);
 }
 
 // The board once the option's keys are pressed and the car has passed the filled cell.
@@ -301,8 +319,7 @@ int Steering(const Board& b, const Option& o) {
   const bool fromTop = ColumnRunTakesFlag(b, 1), fromBottom = ColumnRunTakesFlag(b, b.rows);
   if (fromTop || fromBottom) {
     if (o.column && ColumnRunTakesFlag(b, o.columnRows.front())) return -500;
-    return 4 * std::min(fromTop ? Distance(o.then, {b.cols, 1}) : 99,
-                        fromBottom ? Distance(o.then, {b.cols, b.rows}) : 99);
+    return 4 * (b.OnBoard(o.then) ? b.toGoal[o.then.x][o.then.y][o.thenDir] : kFar);
   }
   // The nearest flag as the crow flies: steering by the roads' cells to it wins fewer boards.
   int nearest = kFar;
