@@ -20,6 +20,18 @@ namespace vortago {
 
 namespace {
 
+// The mixer's converter leaves a sound in a buffer several times its length (room for every
+// conversion step): keep the samples alone, in a buffer of their own size.
+Mix_Chunk* Trimmed(Mix_Chunk* c) {
+  if (c == nullptr || !c->allocated || c->alen == 0) return c;
+  auto* samples = static_cast<Uint8*>(SDL_malloc(c->alen));
+  if (samples == nullptr) return c;
+  SDL_memcpy(samples, c->abuf, c->alen);
+  SDL_free(c->abuf);
+  c->abuf = samples;
+  return c;
+}
+
 // Soundfonts that Debian's packages install, best first.
 const char* const kSoundFonts[] = {
     "/usr/share/sounds/sf3/default-GM.sf3",        "/usr/share/sounds/sf2/default-GM.sf2",
@@ -205,7 +217,7 @@ bool SdlAudio::LoadWave(int slot, const std::vector<uint8_t>& riff, std::string&
   // done here; it runs beside the game until the sound is first played.
   FConverting[slot] = std::async(std::launch::async, [riff] {
     SDL_RWops* rw = SDL_RWFromConstMem(riff.data(), int(riff.size()));
-    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    return rw ? Trimmed(Mix_LoadWAV_RW(rw, 1)) : nullptr;
   });
   return true;
 }
