@@ -29,8 +29,8 @@ const int kMashKeys[] = {VK_LEFT, VK_RIGHT, VK_UP,    VK_DOWN,  VK_ESCAPE,  VK_R
 
 class Soaker {
  public:
-  Soaker(uint64_t seed, const std::string& folder, std::ostream& log)
-      : rng_(seed), folder_(folder), log_(log) {
+  Soaker(uint64_t seed, const std::string& folder, std::ostream& log, int firstLevel)
+      : rng_(seed), folder_(folder), log_(log), nextLevel_(firstLevel) {
     Build();
   }
 
@@ -171,8 +171,8 @@ class Soaker {
     }
   }
 
-  // A new game on a later level, as it starts from the banner. The levels come in turn from one
-  // the seed picks, so that a few soaks together play every level.
+  // A new game on a later level, as it starts from the banner. The levels come in turn, so that a
+  // few soaks started on levels apart play every level.
   void NewLevel() {
     if (nextLevel_ == 0) nextLevel_ = 1 + Roll(kLevelCount);
     form_->NewGame(nextLevel_);
@@ -242,8 +242,9 @@ class Soaker {
 
 }  // namespace
 
-SoakResult Soak(uint64_t seed, long ticks, const std::string& folder, std::ostream& log) {
-  Soaker s(seed, folder, log);
+SoakResult Soak(uint64_t seed, long ticks, const std::string& folder, std::ostream& log,
+                int firstLevel) {
+  Soaker s(seed, folder, log, firstLevel);
   s.Run(ticks);
   return s.result;
 }

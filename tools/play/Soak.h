@@ -20,7 +20,9 @@ struct SoakResult {
 };
 
 // Soaks for `ticks` ticks from `seed` in `folder` (it gets kelvo.sav; kelvo.pal and kelvo.spr
-// there give the pictures). Breaks are reported to `log` as they happen.
-SoakResult Soak(uint64_t seed, long ticks, const std::string& folder, std::ostream& log);
+// there give the pictures). Games started on a chosen level take the levels in turn from
+// `firstLevel` (0: one the seed picks). Breaks are reported to `log` as they happen.
+SoakResult Soak(uint64_t seed, long ticks, const std::string& folder, std::ostream& log,
+                int firstLevel = 0);
 
 }  // namespace vortago::play

@@ -25,6 +25,7 @@ struct Options {
   int autoMaxTicks = 200000;
   bool autoLosses = false;  // also a line for every lost game: its seed, reason and cars
   long soakTicks = 0;       // the soak instead of a script: this many ticks from `seed`
+  int soakFrom = 0;         // the soak's first chosen level (0: the seed picks it)
   std::string language;     // "en": the English catalogue; empty: the game's own Russian
 };
 

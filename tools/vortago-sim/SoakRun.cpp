@@ -37,7 +37,8 @@ struct SoakFolder {
 int RunSoak(const Options& o) {
   SoakFolder folder(o.dataDir);
   const auto start = std::chrono::steady_clock::now();
-  const play::SoakResult r = play::Soak(o.seed, o.soakTicks, folder.path.string() + "/", std::cerr);
+  const play::SoakResult r =
+      play::Soak(o.seed, o.soakTicks, folder.path.string() + "/", std::cerr, o.soakFrom);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "soak: seed " << o.seed << ", " << r.ticks << " ticks in " << int(seconds) << " s, "

@@ -19,13 +19,14 @@ void Usage(std::ostream& o) {
        "       vortago-sim [--data DIR] --replay FILE\n"
        "       vortago-sim --autoplay LEVEL[-LEVEL] [--seeds N] [--seed FIRST] [--speed S]\n"
        "                   [--max-ticks T] [--losses]\n"
-       "       vortago-sim [--data DIR] [--seed N] --soak TICKS\n"
+       "       vortago-sim [--data DIR] [--seed N] --soak TICKS [--from LEVEL]\n"
        "With --replay, plays a game recorded with vortago --record FILE (its seed, screen and\n"
        "start come from the file) and says whether it reached the same state tick for tick.\n"
        "With --autoplay, the automatic player plays each level with N seeds (100) at speed S (2)\n"
        "and prints the levels won and why the others were lost (--losses: each lost game too).\n"
        "With --soak, the automatic player and random input play TICKS ticks over all levels,\n"
-       "the game's rules checked after every tick and event (in a temporary copy of DIR).\n"
+       "the game's rules checked after every tick and event (in a temporary copy of DIR);\n"
+       "the games it starts on a chosen level take the levels in turn from --from LEVEL.\n"
        "Runs the game on the headless platform (start-up as the program does it), then the\n"
        "script's commands, one per line ('#' starts a comment):\n"
     << CommandHelp()
@@ -88,6 +89,11 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
         return false;
       }
       o.soakTicks = ticks;
+    } else if (a == "--from" && hasValue) {
+      if (!ParseCount(argv[++i], o.soakFrom) || o.soakFrom > 20) {
+        std::cerr << "vortago-sim: --from needs a level within 1..20\n";
+        return false;
+      }
     } else if (a == "--autoplay" && hasValue) {
       if (!ParseLevels(argv[++i], o.autoFirst, o.autoLast)) {
         std::cerr << "vortago-sim: --autoplay needs LEVEL or FIRST-LAST within 1..20\n";
