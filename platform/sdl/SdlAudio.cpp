@@ -71,10 +71,10 @@ int MixerLevel(uint32_t v) {
 // once, with the reason.
 bool WaveReadable(const std::vector<uint8_t>& riff, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(riff.data(), int(riff.size()));
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &samples, &bytes) == nullptr) {
+  if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &format, &samples, &bytes) == nullptr) {
     error = SDL_GetError();
     return false;
   }
