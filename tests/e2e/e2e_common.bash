@@ -149,7 +149,8 @@ move_pointer() {
 
 # Number of rectangles in a window's bounding shape, as the X server holds it (1 = rectangular).
 # shape_rectangles <window> [<out.pgm> <width> <height>]: also writes the shape as a picture,
-# white inside and black outside.
+# white inside and black outside. shape_rectangles <window> --grid <n>: fails unless there is
+# more than one rectangle and every one lies on the n-pixel grid.
 shape_rectangles() {
   python3 - "$@" <<'PY'
 import ctypes, sys
@@ -175,7 +176,12 @@ SHAPE_BOUNDING = 0
 rects = xext.XShapeGetRectangles(display, int(sys.argv[1], 0), SHAPE_BOUNDING,
                                  ctypes.byref(count), ctypes.byref(ordering))
 print(count.value)
-if len(sys.argv) > 2:
+if len(sys.argv) > 2 and sys.argv[2] == "--grid":
+    n = int(sys.argv[3])
+    off = [r for r in rects[:count.value] if r.x % n or r.y % n or r.width % n or r.height % n]
+    if count.value < 2 or off:
+        sys.exit(1)
+elif len(sys.argv) > 2:
     width, height = int(sys.argv[3]), int(sys.argv[4])
     mask = bytearray(width * height)
     for r in rects[:count.value]:

@@ -48,29 +48,6 @@ blocks_of_three() {
   same "$1" "$E2E_TMP/regrown.png"
 }
 
-# Every rectangle of the window's X shape lies on the 3-pixel grid, and there is more than one.
-shape_on_grid_of_three() {
-  python3 - "$1" <<'PY'
-import ctypes, sys
-x11 = ctypes.CDLL("libX11.so.6")
-xext = ctypes.CDLL("libXext.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-class R(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
-                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
-xext.XShapeGetRectangles.restype = ctypes.POINTER(R)
-xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
-                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-d = x11.XOpenDisplay(None)
-n, order = ctypes.c_int(0), ctypes.c_int(0)
-rects = xext.XShapeGetRectangles(d, int(sys.argv[1], 0), 0, ctypes.byref(n), ctypes.byref(order))
-bad = [(r.x, r.y, r.width, r.height) for r in rects[:n.value]
-       if r.x % 3 or r.y % 3 or r.width % 3 or r.height % 3]
-sys.exit(0 if n.value > 1 and not bad else 1)
-PY
-}
-
 start_game
 wait_game_window
 is_window() { [[ "$(window_geometry "$WID")" == "$WINDOW" ]]; }
@@ -78,7 +55,7 @@ wait_for 5 is_window || fail "window geometry $(window_geometry "$WID"), expecte
 move_pointer 20 20
 grab_still 20 "$WINDOW" "$E2E_TMP/about.png"
 blocks_of_three "$E2E_TMP/about.png" || fail "the window is not made of 3 x 3 blocks"
-shape_on_grid_of_three "$WID" || fail "the window's shape is not the 1x outline grown 3 times"
+shape_rectangles "$WID" --grid 3 >/dev/null || fail "the window's shape is not the 1x outline grown 3 times"
 shape_rectangles "$WID" "$E2E_TMP/shape.pgm" 2400 1824 >/dev/null || fail "could not read the shape"
 sim_shape_agrees "$E2E_TMP/shape.pgm" 3 || fail "the window's shape is not vortago-sim's 1x shape grown 3 times"
 echo "ok: $WINDOW in 3 x 3 blocks, shape on the 3-pixel grid"
