@@ -1,8 +1,8 @@
 // The SDL2_mixer sound system. Sounds play on channels of their own, each made ready for the mixer
 // on a thread of its own; the mixer's channel-finished callback runs on the audio thread and only
 // pushes an SDL event, which the main loop hands to the game. Music is one MIDI file at a time
-// through FluidSynth, pointed at a General MIDI soundfont; the audio thread notes only the moment a
-// piece stopped.
+// through our own FluidSynth synthesiser, pointed at a General MIDI soundfont, that the mixer asks
+// for each block before it adds the sounds; the audio thread notes only the moment a piece ended.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace vortago {
@@ -49,16 +51,38 @@ bool EnvSet(const char* name) {
   return v != nullptr && *v != '\0';
 }
 
-// Any existing file in a ';'-separated list of soundfont paths.
-bool AnyFileIn(const char* list) {
-  if (list == nullptr) return false;
-  std::string paths = list;
+// The existing files of a ';'-separated list of soundfont paths.
+std::vector<std::string> FilesIn(const std::string& paths) {
+  std::vector<std::string> files;
   for (std::size_t start = 0; start <= paths.size();) {
     std::size_t end = std::min(paths.find(';', start), paths.size());
-    if (FileExists(paths.substr(start, end - start))) return true;
+    if (FileExists(paths.substr(start, end - start)))
+      files.push_back(paths.substr(start, end - start));
     start = end + 1;
   }
-  return false;
+  return files;
+}
+
+// The soundfonts the player named in SDL_SOUNDFONTS, as for any SDL game; else the first of
+// Debian's.
+std::vector<std::string> SoundFonts() {
+  if (EnvSet("SDL_SOUNDFONTS")) return FilesIn(std::getenv("SDL_SOUNDFONTS"));
+  for (const char* path : kSoundFonts)
+    if (FileExists(path)) return {path};
+  return {};
+}
+
+// FluidSynth's gain for the mixer's 0..128, as SDL_mixer's own MIDI player sets it.
+float GainOf(int level) { return float(level * 1.2 / MIX_MAX_VOLUME); }
+
+// The whole of a MIDI file, or nothing when it cannot be read or is far beyond any real piece.
+std::string ReadPiece(const std::string& path) {
+  constexpr std::streamoff kMaxBytes = std::streamoff(16) << 20;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0 || in.tellg() > kMaxBytes) return {};
+  std::string bytes(size_t(in.tellg()), '\0');
+  in.seekg(0);
+  return in.read(bytes.data(), std::streamsize(bytes.size())) ? bytes : std::string();
 }
 
 // A 16-bit-per-channel volume pair to the mixer's 0..128: the louder channel counts.
@@ -83,8 +107,8 @@ bool WaveReadable(const std::vector<uint8_t>& riff, std::string& error) {
 }
 
 // FluidSynth reads a soundfont's samples in an OpenMP loop over every core; on our small
-// soundfont starting and parking the threads costs more than it saves, and every piece opened
-// loads the soundfont anew. Only a player who set OMP_NUM_THREADS keeps their own count.
+// soundfont starting and parking the threads costs more than it saves, and each piece loads the
+// samples of its own instruments. Only a player who set OMP_NUM_THREADS keeps their own count.
 void LoadSoundFontsOnOneThread() {
   if (EnvSet("OMP_NUM_THREADS")) return;
   using SetThreads = void (*)(int);
@@ -102,8 +126,16 @@ void ChannelFinished(int channel) {  // audio thread: only hand the news to the 
 // it from the audio thread, so a late look still sees how soon the piece gave up.
 constexpr uint64_t kNotStopped = UINT64_MAX;
 std::atomic<uint64_t> gMusicStoppedAt{kNotStopped};
+int gOutputChannels = 2;  // of the open device, set before the music hook is
 
-void MusicFinished() { gMusicStoppedAt = SDL_GetTicks64(); }  // audio thread
+// Audio thread: the mixer cleared the block and adds the sounds after the music.
+void MixMusic(void* music, Uint8* stream, int len) {
+  const int frames = len / int(sizeof(int16_t)) / gOutputChannels;
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  if (static_cast<FluidMusic*>(music)->Render(out, frames, gOutputChannels) ==
+      FluidMusic::Block::Ended)
+    gMusicStoppedAt = SDL_GetTicks64();
+}
 
 }  // namespace
 
@@ -134,7 +166,7 @@ bool SdlAudio::OpenDevice(std::string& error) {
     return false;
   }
   FinishedEventType();  // registered here, on the main thread
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kOutputRate, AUDIO_S16SYS, 2, kOutputFrames) != 0) {
     FDeviceError = Mix_GetError();
     if (FDeviceError.empty()) FDeviceError = "unknown error";
     error = FDeviceError;
@@ -143,7 +175,11 @@ bool SdlAudio::OpenDevice(std::string& error) {
   FDeviceOpen = true;
   Mix_AllocateChannels(kChannels);
   Mix_ChannelFinished(ChannelFinished);
-  Mix_HookMusicFinished(MusicFinished);
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&FOutputRate, &format, &gOutputChannels) == 0 || format != AUDIO_S16SYS)
+    FOutputRate = 0;  // no music on a device we cannot write
+  else
+    Mix_HookMusic(MixMusic, &FMusic);
   ApplyVolumes();
   return true;
 }
@@ -151,30 +187,16 @@ bool SdlAudio::OpenDevice(std::string& error) {
 void SdlAudio::ApplyVolumes() {
   if (!FDeviceOpen) return;
   Mix_Volume(-1, MixerLevel(FWaveVolume));
-  Mix_VolumeMusic(MixerLevel(FMidiVolume));
+  FMusic.SetGain(GainOf(MixerLevel(FMidiVolume)));
 }
 
-void SdlAudio::ChooseSoundFont() {
-  if (FSoundFontChosen) return;
-  FSoundFontChosen = true;
-  if (EnvSet("SDL_SOUNDFONTS") || EnvSet("TIMIDITY_CFG")) return;  // the user's own choice
-  for (const char* path : kSoundFonts)
-    if (FileExists(path)) {
-      Mix_SetSoundFonts(path);
-      return;
-    }
-}
+bool SdlAudio::MidiAvailable() { return !SoundFonts().empty(); }
 
-bool SdlAudio::MidiAvailable() {
-  if (!FMidiChecked) {
-    FMidiChecked = true;
-    ChooseSoundFont();
-    LoadSoundFontsOnOneThread();
-    FMidiInit = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
-  }
-  if (!FMidiInit) return false;
-  const char* cfg = std::getenv("TIMIDITY_CFG");
-  return AnyFileIn(Mix_GetSoundFonts()) || (cfg != nullptr && FileExists(cfg));
+bool SdlAudio::StartSynth() {
+  std::string error;
+  if (!MidiAvailable() || !OpenDevice(error) || FOutputRate <= 0) return false;
+  if (!FMusic.Started()) LoadSoundFontsOnOneThread();
+  return FMusic.Start(FOutputRate, SoundFonts());
 }
 
 void SdlAudio::Shutdown() {
@@ -182,14 +204,12 @@ void SdlAudio::Shutdown() {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
   }
-  CloseMusic();
-  if (FDeviceOpen) Mix_HookMusicFinished(nullptr);
+  if (FDeviceOpen) Mix_HookMusic(nullptr, nullptr);  // the audio thread leaves the music alone
+  FMusic.Stop();
+  FMusicOpen = false;
   for (int slot = 0; slot < kSlots; ++slot) FreeWave(slot);
   if (FDeviceOpen) Mix_CloseAudio();
   FDeviceOpen = false;
-  if (FMidiInit) Mix_Quit();
-  FMidiInit = false;
-  FMidiChecked = false;
   if (FSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
   FSubsystem = false;
 }
@@ -257,30 +277,27 @@ bool SdlAudio::GetMidiVolume(uint32_t& v) {
 
 void SdlAudio::SetMidiVolume(uint32_t v) {
   FMidiVolume = v;
-  if (FDeviceOpen) Mix_VolumeMusic(MixerLevel(v));
+  FMusic.SetGain(GainOf(MixerLevel(v)));
 }
 
-void SdlAudio::CloseMusic() {
-  if (FMusic == nullptr) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(FMusic);
-  FMusic = nullptr;
-  FMusicStarted = false;
-}
+float SdlAudio::MusicGain() const { return FMusic.Gain(); }
 
 bool SdlAudio::MusicOpen(const std::string& path) {
-  CloseMusic();
+  FMusic.Stop();
+  FMusicOpen = false;
+  FMusicStarted = false;
   FMusicError = 1;
-  std::string error;
-  if (!MidiAvailable() || !OpenDevice(error)) return false;
-  FMusic = Mix_LoadMUS(path.c_str());
-  if (FMusic == nullptr) return false;
+  if (!StartSynth()) return false;
+  std::string piece = ReadPiece(path);
+  if (piece.empty()) return false;
+  FMusic.Open(std::move(piece));
+  FMusicOpen = true;
   FMusicError = 0;
   return true;
 }
 
 void SdlAudio::MusicPlay() {
-  if (FMusic == nullptr) {
+  if (!FMusicOpen) {
     FMusicError = 1;
     return;
   }
@@ -288,22 +305,21 @@ void SdlAudio::MusicPlay() {
   FMusicHalted = false;
   FMusicStartedAt = SDL_GetTicks64();
   gMusicStoppedAt = kNotStopped;
-  FMusicError = Mix_PlayMusic(FMusic, 1) == 0 ? 0 : 1;
+  FMusicError = FMusic.Play() ? 0 : 1;
 }
 
 void SdlAudio::MusicStop() {
-  if (FMusic == nullptr) return;
+  if (!FMusicOpen) return;
   FMusicHalted = true;
-  Mix_HaltMusic();
+  FMusic.Stop();
 }
 
 AudioSystem::MusicMode SdlAudio::GetMusicMode() {
-  if (FMusic == nullptr) return MusicMode::NotReady;
-  if (Mix_PlayingMusic()) return Mix_PausedMusic() ? MusicMode::Paused : MusicMode::Playing;
+  if (!FMusicOpen) return MusicMode::NotReady;
+  if (FMusic.Playing()) return MusicMode::Playing;
   if (!FMusicStarted) return MusicMode::Open;
   // FluidSynth takes any file and gives up on one it cannot read within a few audio buffers,
-  // while even the shortest real piece rings on for seconds: stopped that soon, it failed. The
-  // player may say it is done a buffer before the mixer tells: then it is stopping now.
+  // while even the shortest real piece rings on for seconds: stopped that soon, it failed.
   const uint64_t stoppedAt = gMusicStoppedAt;
   const uint64_t ranMs =
       (stoppedAt != kNotStopped ? stoppedAt : SDL_GetTicks64()) - FMusicStartedAt;

@@ -1,5 +1,5 @@
 // The sound system on SDL2_mixer: one channel per sound, the end of a channel posted to the main
-// loop as an SDL user event, and MIDI music through the mixer's MIDI decoder.
+// loop as an SDL user event, and MIDI music through our FluidSynth synthesiser in the mixer.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/FluidMusic.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace vortago {
 
@@ -24,7 +24,8 @@ class SdlAudio : public AudioSystem {
   static uint32_t FinishedEventType();
   // Closes the mixer and the audio subsystem (at exit). Safe to call more than once.
   void Shutdown();
-  // The soundfont handed to the MIDI decoder, empty when the user's own setting is used.
+  // The music synthesiser's gain that the MIDI volume gives.
+  float MusicGain() const;
 
   int WaveOutDevices() override;
   int MidiOutDevices() override;
@@ -46,25 +47,27 @@ class SdlAudio : public AudioSystem {
   static constexpr int kSlots = 16;
   static constexpr int kChannels = 16;
   static constexpr uint64_t kShortestPieceMs = 1000;
+  // The sounds are 11 kHz, and the music holds next to nothing above 11 kHz (40 dB below the
+  // rest): at this rate the synthesiser does half the work of 44.1 kHz. 512 frames are 23 ms.
+  static constexpr int kOutputRate = 22050;
+  static constexpr int kOutputFrames = 512;
 
   bool StartSubsystem();                // the SDL audio subsystem, once
   bool OpenDevice(std::string& error);  // the mixer's output device, shared by sounds and music
-  void ChooseSoundFont();
   bool MidiAvailable();
-  void CloseMusic();
+  bool StartSynth();  // the music synthesiser with its soundfont, once
   void ApplyVolumes();
   Mix_Chunk* Chunk(int slot);  // the slot's sound, waiting for its conversion if need be
 
   bool FSubsystem = false;
   bool FSubsystemFailed = false;
   bool FDeviceOpen = false;
-  bool FMidiChecked = false;
-  bool FMidiInit = false;
-  bool FSoundFontChosen = false;
+  int FOutputRate = 0;  // of the open device, 0 when music cannot play on it
   std::string FDeviceError;
   Mix_Chunk* FChunks[kSlots] = {};
   std::future<Mix_Chunk*> FConverting[kSlots];  // sounds loaded, not yet asked for
-  _Mix_Music* FMusic = nullptr;
+  FluidMusic FMusic;
+  bool FMusicOpen = false;
   bool FMusicStarted = false;
   bool FMusicHalted = false;     // stopped by MusicStop, not by its end
   uint64_t FMusicStartedAt = 0;  // SDL ticks (ms) of the last MusicPlay

@@ -149,7 +149,9 @@ TEST(SdlSound, VolumesReadBackAsTheyWereSet) {
   EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 2);
   ASSERT_TRUE(audio.GetMidiVolume(v));
   EXPECT_EQ(v, 0u);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(audio.MusicGain(), 0.f);
+  audio.SetMidiVolume(0xFFFFu);  // full on one side: SDL_mixer's own gain for a full volume
+  EXPECT_FLOAT_EQ(audio.MusicGain(), 1.2f);
 }
 
 TEST(SdlMusic, AMidiFilePlaysAndTheTickStartsTheNextWhenItEnds) {
@@ -161,15 +163,15 @@ TEST(SdlMusic, AMidiFilePlaysAndTheTickStartsTheNextWhenItEnds) {
   TForm1 form{plat, dir.str() + "vortago", dir.str()};
   form.FormCreate();  // starts the first piece
   ASSERT_EQ(plat.sdl.opens, 1);
-  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(plat.sdl.GetMusicMode(), AudioSystem::MusicMode::Playing);
   EXPECT_EQ(form.MusicOn, 1);
   // Real time passes between the ticks, so the piece (and the synthesiser's tail) can end.
   EXPECT_TRUE(TickUntil(plat, form, 20000, [&] { return plat.sdl.opens >= 2; }));
   EXPECT_EQ(plat.sdl.opens, 2);
-  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(plat.sdl.GetMusicMode(), AudioSystem::MusicMode::Playing);
   EXPECT_EQ(form.MusicOn, 1);
   form.FormDestroy();
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_NE(plat.sdl.GetMusicMode(), AudioSystem::MusicMode::Playing);
 }
 
 // A file the synthesiser cannot read but that looks like music from outside (SMPTE timing, which
@@ -205,7 +207,7 @@ TEST(SdlMusic, APieceThatStopsAtOnceIsPassedOver) {
     }));
     EXPECT_EQ(std::count(plat.sdl.opened.begin(), plat.sdl.opened.end(), "smpte.mid"), 1);
     EXPECT_EQ(form.MusicOn, c.withGood ? 1 : 0);
-    EXPECT_EQ(Mix_PlayingMusic(), c.withGood ? 1 : 0);
+    EXPECT_EQ(plat.sdl.GetMusicMode() == AudioSystem::MusicMode::Playing, c.withGood);
     form.FormDestroy();
     plat.sdl.Shutdown();
   }

@@ -1,0 +1,110 @@
+// The FluidSynth synthesiser and MIDI player behind the background music.
+#include "platform/sdl/FluidMusic.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+
+namespace vortago {
+
+namespace {
+
+// Twice the most our pieces sound at once (74 voices); a bigger pool costs 11 kB a voice.
+constexpr int kVoices = 128;
+
+}  // namespace
+
+struct FluidMusic::Synth {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;
+  ~Synth() {
+    if (player != nullptr) delete_fluid_player(player);
+    if (synth != nullptr) delete_fluid_synth(synth);
+    if (settings != nullptr) delete_fluid_settings(settings);
+  }
+};
+
+FluidMusic::FluidMusic() = default;
+FluidMusic::~FluidMusic() = default;
+
+bool FluidMusic::Start(int sampleRate, const std::vector<std::string>& soundFonts) {
+  if (FSynth != nullptr || FStartFailed) return FSynth != nullptr;
+  FStartFailed = true;
+  auto s = std::make_unique<Synth>();
+  if ((s->settings = new_fluid_settings()) == nullptr) return false;
+  fluid_settings_setnum(s->settings, "synth.sample-rate", double(sampleRate));
+  fluid_settings_setint(s->settings, "synth.polyphony", kVoices);
+  // A General MIDI soundfont holds 128 instruments and a drum kit; a piece plays a handful.
+  fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
+  if ((s->synth = new_fluid_synth(s->settings)) == nullptr) return false;
+  bool loaded = false;
+  for (const std::string& path : soundFonts)
+    loaded = fluid_synth_sfload(s->synth, path.c_str(), 1) != FLUID_FAILED || loaded;
+  if (!loaded) return false;
+  fluid_synth_set_gain(s->synth, FGain);
+  FStartFailed = false;
+  std::lock_guard lock(FLock);
+  FSynth = std::move(s);
+  return true;
+}
+
+void FluidMusic::Open(std::string midi) {
+  Stop();
+  FPiece = std::move(midi);
+}
+
+void FluidMusic::DeletePlayer() {
+  if (FSynth->player == nullptr) return;
+  delete_fluid_player(FSynth->player);
+  FSynth->player = nullptr;
+}
+
+bool FluidMusic::Play() {
+  if (FSynth == nullptr || FPiece.empty()) return false;
+  std::lock_guard lock(FLock);
+  DeletePlayer();
+  // A new player starts the piece from its first event, on a synthesiser reset to its defaults.
+  fluid_player_t* player = new_fluid_player(FSynth->synth);
+  if (player == nullptr) return false;
+  FSynth->player = player;
+  if (fluid_player_add_mem(player, FPiece.data(), FPiece.size()) != FLUID_OK ||
+      fluid_player_play(player) != FLUID_OK) {
+    DeletePlayer();
+    return false;
+  }
+  FPlaying = true;
+  return true;
+}
+
+void FluidMusic::Stop() {
+  if (FSynth == nullptr) return;
+  std::lock_guard lock(FLock);
+  DeletePlayer();
+  fluid_synth_all_sounds_off(FSynth->synth, -1);
+  FPlaying = false;
+}
+
+void FluidMusic::SetGain(float gain) {
+  FGain = gain;
+  if (FSynth != nullptr) fluid_synth_set_gain(FSynth->synth, gain);
+}
+
+FluidMusic::Block FluidMusic::Render(int16_t* out, int frames, int channels) {
+  std::lock_guard lock(FLock);
+  if (!FPlaying || FSynth == nullptr || frames <= 0) return Block::Silent;
+  fluid_synth_t* synth = FSynth->synth;
+  if (channels >= 2) {
+    fluid_synth_write_s16(synth, frames, out, 0, channels, out, 1, channels);
+  } else {
+    FStereo.resize(size_t(frames) * 2);
+    fluid_synth_write_s16(synth, frames, FStereo.data(), 0, 2, FStereo.data(), 1, 2);
+    for (int i = 0; i < frames; ++i)
+      out[i] = int16_t((int(FStereo[size_t(2 * i)]) + FStereo[size_t(2 * i + 1)]) / 2);
+  }
+  if (fluid_player_get_status(FSynth->player) == FLUID_PLAYER_PLAYING) return Block::Played;
+  FPlaying = false;
+  return Block::Ended;
+}
+
+}  // namespace vortago

@@ -1,0 +1,59 @@
+// Background music through one FluidSynth synthesiser for the whole run: the soundfont is read
+// once, only the samples of the instruments in use stay in memory, and the mixer's audio thread
+// asks it for each block of sound.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vortago {
+
+class FluidMusic {
+ public:
+  FluidMusic();
+  ~FluidMusic();
+  FluidMusic(const FluidMusic&) = delete;
+  FluidMusic& operator=(const FluidMusic&) = delete;
+
+  // Makes the synthesiser for `sampleRate` and loads every soundfont of `soundFonts` that it can
+  // read; false when none loads. Once is enough: later calls answer the first one's result.
+  bool Start(int sampleRate, const std::vector<std::string>& soundFonts);
+  bool Started() const { return FSynth != nullptr; }
+
+  // The piece to play next, as a MIDI file's bytes. Nothing sounds until Play.
+  void Open(std::string midi);
+  // Plays the open piece from its start, once. False when there is none or the player refuses it.
+  bool Play();
+  // Ends the piece at once, its notes cut off.
+  void Stop();
+  // The piece plays and has not come to its end.
+  bool Playing() const { return FPlaying; }
+
+  // The synthesiser's output gain (FluidSynth's own scale, 0.2 by default).
+  void SetGain(float gain);
+  float Gain() const { return FGain; }
+
+  enum class Block { Silent, Played, Ended };
+  // Audio thread: writes `frames` frames of the piece into the first two channels of `out`
+  // (interleaved, `channels` a frame; a single channel gets both sides mixed) and leaves the rest
+  // as they are. Ended when the piece came to its end in this block; Silent when nothing plays.
+  Block Render(int16_t* out, int frames, int channels);
+
+ private:
+  struct Synth;
+  void DeletePlayer();  // with FLock held
+
+  std::unique_ptr<Synth> FSynth;
+  bool FStartFailed = false;
+  std::string FPiece;
+  std::mutex FLock;  // the player and the synthesiser, between the game and the audio thread
+  std::atomic<bool> FPlaying{false};
+  std::atomic<float> FGain{0.2f};
+  std::vector<int16_t> FStereo;  // a block for a single-channel output
+};
+
+}  // namespace vortago

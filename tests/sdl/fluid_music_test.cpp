@@ -1,0 +1,135 @@
+// The music synthesiser on its own, as the audio thread drives it: a piece sounds, ends once and
+// then leaves the mixer's block alone; a stop silences it at once; a file the player cannot read
+// ends within a few blocks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/FluidMusic.h"
+#include "tests/MidiFiles.h"
+
+using vortago::FluidMusic;
+using Block = FluidMusic::Block;
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr int kFrames = 512;
+constexpr int16_t kUntouched = 0x5A5A;
+
+std::vector<std::string> SoundFont() {
+  for (const char* path :
+       {"/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2"})
+    if (std::filesystem::exists(path)) return {path};
+  return {};
+}
+
+// One block of `channels` channels, filled with a mark the synthesiser must overwrite or leave.
+struct Output {
+  explicit Output(int n) : channels(n), samples(size_t(kFrames * n)) {}
+  Block Render(FluidMusic& music) {
+    std::fill(samples.begin(), samples.end(), kUntouched);
+    return music.Render(samples.data(), kFrames, channels);
+  }
+  bool Untouched() const {
+    return std::all_of(samples.begin(), samples.end(), [](int16_t v) { return v == kUntouched; });
+  }
+  // Some sample of the channel is louder than the synthesiser's dither and is not the mark.
+  bool Sounds(int channel) const {
+    for (size_t i = size_t(channel); i < samples.size(); i += size_t(channels))
+      if (std::abs(samples[i]) > 16 && samples[i] != kUntouched) return true;
+    return false;
+  }
+  int channels;
+  std::vector<int16_t> samples;
+};
+
+class FluidMusicTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(SoundFont().empty()) << "no General MIDI soundfont";
+    ASSERT_TRUE(music.Start(kRate, SoundFont()));
+  }
+  // Blocks until the piece ends (at most `limit`), noting whether `channel` ever sounded.
+  int BlocksToEnd(Output& out, int limit, int channel, bool& sounded) {
+    for (int n = 1; n <= limit; ++n) {
+      const Block b = out.Render(music);
+      sounded = sounded || out.Sounds(channel);
+      if (b == Block::Ended) return n;
+      EXPECT_EQ(b, Block::Played) << "block " << n;
+    }
+    return -1;
+  }
+  FluidMusic music;
+};
+
+TEST_F(FluidMusicTest, APieceSoundsEndsOnceAndThenLeavesTheBlockAlone) {
+  for (int channels : {2, 1, 6}) {
+    SCOPED_TRACE(std::to_string(channels) + " channels");
+    Output out(channels);
+    music.Open(vortago::test::TinyMidi());
+    EXPECT_EQ(out.Render(music), Block::Silent);  // opened, not yet playing
+    EXPECT_TRUE(out.Untouched());
+    ASSERT_TRUE(music.Play());
+    EXPECT_TRUE(music.Playing());
+    bool left = false, right = false;
+    // A quarter-second note with its release: well under 10 s.
+    const int blocks = BlocksToEnd(out, 10 * kRate / kFrames, 0, left);
+    EXPECT_GT(blocks, 0);
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(music.Playing());
+    EXPECT_EQ(out.Render(music), Block::Silent);
+    EXPECT_TRUE(out.Untouched());
+    // Played again, it starts from its beginning; the second side and only it is written too.
+    ASSERT_TRUE(music.Play());
+    const int again = BlocksToEnd(out, 10 * kRate / kFrames, channels > 1 ? 1 : 0, right);
+    EXPECT_EQ(again, blocks);
+    EXPECT_TRUE(right);
+    if (channels > 2) {
+      EXPECT_EQ(out.samples[2], kUntouched);
+    }
+  }
+}
+
+TEST_F(FluidMusicTest, AStopSilencesThePieceAtOnce) {
+  Output out(2);
+  music.Open(vortago::test::TinyMidi());
+  ASSERT_TRUE(music.Play());
+  ASSERT_EQ(out.Render(music), Block::Played);
+  EXPECT_TRUE(out.Sounds(0));
+  music.Stop();
+  EXPECT_FALSE(music.Playing());
+  EXPECT_EQ(out.Render(music), Block::Silent);
+  EXPECT_TRUE(out.Untouched());
+}
+
+TEST_F(FluidMusicTest, AFileThePlayerCannotReadEndsWithinAFewBlocks) {
+  std::string smpte = vortago::test::TinyMidi();
+  smpte[12] = char(0xE7);  // SMPTE timing, which FluidSynth does not play
+  smpte[13] = 40;
+  Output out(2);
+  for (const std::string& bytes : {smpte, std::string("MThd junk")}) {
+    music.Open(bytes);
+    ASSERT_TRUE(music.Play());
+    bool sounded = false;
+    EXPECT_GT(BlocksToEnd(out, 4, 0, sounded), 0);
+    EXPECT_FALSE(sounded);
+  }
+  music.Open("");
+  EXPECT_FALSE(music.Play());  // nothing to play
+}
+
+TEST(FluidMusic, WithoutAReadableSoundFontItDoesNotStart) {
+  FluidMusic music;
+  EXPECT_FALSE(music.Start(kRate, {"/nonexistent/none.sf2"}));
+  EXPECT_FALSE(music.Start(kRate, SoundFont()));  // the first answer holds
+  music.Open(vortago::test::TinyMidi());
+  EXPECT_FALSE(music.Play());
+  int16_t block[2 * kFrames] = {};
+  EXPECT_EQ(music.Render(block, kFrames, 2), Block::Silent);
+}
+
+}  // namespace
