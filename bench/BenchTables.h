@@ -12,6 +12,10 @@ void RegisterBlitBenchmarks();
 // Presents into a real window (skipped without a display): ours and SDL's renderer, at 1x and
 // scaled.
 void RegisterPresentBenchmarks();
+// The music synthesis of each of the build's pieces: ours and as SDL_mixer sets FluidSynth up,
+// named Music/ours/<piece>, Music/sdl_mixer/<piece>, each the first kMusicSeconds of the piece.
+void RegisterMusicBenchmarks();
+constexpr double kMusicSeconds = 30;
 
 // Median times of the finished benchmarks: real time and CPU time in nanoseconds, by name.
 struct BenchTimes {

@@ -37,6 +37,21 @@ void PrintBlitTable(const BenchTimes& t) {
                 worst >= 1.3 ? "met" : "MISSED");
 }
 
+// The synthesiser's share of one core while a piece plays, ours beside SDL_mixer's set-up.
+void PrintMusicTable(const BenchTimes& t) {
+  const std::string ours = "Music/ours/", sdl = "Music/sdl_mixer/";
+  std::printf("\nMusic synthesis, %% of one core while the piece plays (first %.0f s)\n",
+              kMusicSeconds);
+  std::printf("%-20s %8s %10s\n", "piece", "ours", "SDL_mixer");
+  for (const auto& [name, ns] : t.cpu) {
+    if (name.rfind(ours, 0) != 0) continue;
+    const std::string piece = name.substr(ours.size());
+    const double share = 1e9 * kMusicSeconds / 100;  // nanoseconds of CPU in one per cent
+    std::printf("%-20s %7.2f%% %9.2f%%\n", piece.c_str(), ns / share,
+                Get(t.cpu, sdl + piece) / share);
+  }
+}
+
 enum class Goal { Limit, LimitAndSdl, None };
 
 // One goal's figures: met under the limit (and, when asked, at most SDL's); Goal::None shows
@@ -60,6 +75,7 @@ void Row(const char* goal, double ours, double theirs, const char* theirsWhat, d
 
 void PrintGoalTables(const BenchTimes& t) {
   PrintBlitTable(t);
+  PrintMusicTable(t);
   std::printf("\nGoals (medians; present CPU figures are CPU time of the whole process)\n");
   std::printf("%-48s %12s  %29s\n", "goal", "ours", "SDL");
   Row("frame tick, level 9, two cars <= 100 us", Get(t.real, "BM_FrameTick"), -1, "", 100e3);

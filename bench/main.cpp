@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
   vortago::RegisterBlitBenchmarks();
   vortago::RegisterPresentBenchmarks();
+  vortago::RegisterMusicBenchmarks();
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -2,6 +2,9 @@
 // the main window's message loop.
 #include <SDL.h>
 #include <stdlib.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +46,18 @@ constexpr const char* kLockName = "Kelvo_one_run";
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+// The sound conversions at start-up, the music's instrument samples and the audio thread allocate
+// and free blocks of up to a megabyte. By default each thread keeps what it freed in a heap of its
+// own, and the big blocks go back to the system only while they are rarer than the small: that
+// kept a fifth of the game's resident memory. One heap for every thread, and blocks over 128 kB
+// always straight from the system, give it back when freed.
+void KeepTheHeapSmall() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 std::string ProgramPath() {
   std::error_code ec;
@@ -172,6 +187,7 @@ int RunGame(vortago::SdlPlatform& platform, const std::string& programPath, cons
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepTheHeapSmall();  // before any thread starts
   vortago::LaunchOptions options;
   std::string error;
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
