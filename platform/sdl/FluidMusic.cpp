@@ -73,8 +73,14 @@ bool FluidMusic::Play() {
     DeletePlayer();
     return false;
   }
+  ForgetAhead();
   FPlaying = true;
   return true;
+}
+
+void FluidMusic::ForgetAhead() {
+  FAheadUsed = FAheadFrames = 0;
+  FEndsInAhead = false;
 }
 
 void FluidMusic::Stop() {
@@ -82,6 +88,7 @@ void FluidMusic::Stop() {
   std::lock_guard lock(FLock);
   DeletePlayer();
   fluid_synth_all_sounds_off(FSynth->synth, -1);
+  ForgetAhead();
   FPlaying = false;
 }
 
@@ -90,19 +97,36 @@ void FluidMusic::SetGain(float gain) {
   if (FSynth != nullptr) fluid_synth_set_gain(FSynth->synth, gain);
 }
 
+bool FluidMusic::Ahead() {
+  if (FEndsInAhead) return false;
+  FAhead.resize(2 * kAheadFrames);
+  fluid_synth_write_s16(FSynth->synth, kAheadFrames, FAhead.data(), 0, 2, FAhead.data(), 1, 2);
+  FAheadUsed = 0;
+  FAheadFrames = kAheadFrames;
+  FEndsInAhead = fluid_player_get_status(FSynth->player) != FLUID_PLAYER_PLAYING;
+  return true;
+}
+
 FluidMusic::Block FluidMusic::Render(int16_t* out, int frames, int channels) {
   std::lock_guard lock(FLock);
-  if (!FPlaying || FSynth == nullptr || frames <= 0) return Block::Silent;
-  fluid_synth_t* synth = FSynth->synth;
-  if (channels >= 2) {
-    fluid_synth_write_s16(synth, frames, out, 0, channels, out, 1, channels);
-  } else {
-    FStereo.resize(size_t(frames) * 2);
-    fluid_synth_write_s16(synth, frames, FStereo.data(), 0, 2, FStereo.data(), 1, 2);
-    for (int i = 0; i < frames; ++i)
-      out[i] = int16_t((int(FStereo[size_t(2 * i)]) + FStereo[size_t(2 * i + 1)]) / 2);
+  if (!FPlaying || FSynth == nullptr) return Block::Silent;
+  for (int done = 0; done < frames;) {
+    if (FAheadUsed == FAheadFrames && !Ahead()) break;
+    const int n = std::min(frames - done, FAheadFrames - FAheadUsed);
+    const int16_t* from = FAhead.data() + 2 * FAheadUsed;
+    int16_t* to = out + done * channels;
+    for (int i = 0; i < n; ++i, from += 2, to += channels) {
+      if (channels >= 2) {
+        to[0] = from[0];
+        to[1] = from[1];
+      } else {
+        to[0] = int16_t((from[0] + from[1]) / 2);
+      }
+    }
+    FAheadUsed += n;
+    done += n;
   }
-  if (fluid_player_get_status(FSynth->player) == FLUID_PLAYER_PLAYING) return Block::Played;
+  if (!FEndsInAhead || FAheadUsed < FAheadFrames) return Block::Played;
   FPlaying = false;
   return Block::Ended;
 }

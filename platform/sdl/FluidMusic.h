@@ -1,6 +1,6 @@
 // Background music through one FluidSynth synthesiser for the whole run: the soundfont is read
 // once, only the samples of the instruments in use stay in memory, and the mixer's audio thread
-// asks it for each block of sound.
+// takes each block of sound from a stretch the synthesiser made ahead.
 #pragma once
 
 #include <atomic>
@@ -53,7 +53,14 @@ class FluidMusic {
   std::mutex FLock;  // the player and the synthesiser, between the game and the audio thread
   std::atomic<bool> FPlaying{false};
   std::atomic<float> FGain{0.2f};
-  std::vector<int16_t> FStereo;  // a block for a single-channel output
+  // The synthesiser works in stretches of several of the mixer's blocks: woken for each short
+  // block, it spends a third more on finding its voices and samples again.
+  static constexpr int kAheadFrames = 2048;
+  bool Ahead();  // a new stretch; false when the piece ended before it
+  void ForgetAhead();
+  std::vector<int16_t> FAhead;  // stereo frames made ahead
+  int FAheadUsed = 0, FAheadFrames = 0;
+  bool FEndsInAhead = false;  // the piece came to its end within the stretch
 };
 
 }  // namespace vortago

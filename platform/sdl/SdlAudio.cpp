@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -106,15 +105,6 @@ bool WaveReadable(const std::vector<uint8_t>& riff, std::string& error) {
   return true;
 }
 
-// FluidSynth reads a soundfont's samples in an OpenMP loop over every core; on our small
-// soundfont starting and parking the threads costs more than it saves, and each piece loads the
-// samples of its own instruments. Only a player who set OMP_NUM_THREADS keeps their own count.
-void LoadSoundFontsOnOneThread() {
-  if (EnvSet("OMP_NUM_THREADS")) return;
-  using SetThreads = void (*)(int);
-  if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
-}
-
 void ChannelFinished(int channel) {  // audio thread: only hand the news to the main loop
   SDL_Event e{};
   e.type = SdlAudio::FinishedEventType();
@@ -195,7 +185,6 @@ bool SdlAudio::MidiAvailable() { return !SoundFonts().empty(); }
 bool SdlAudio::StartSynth() {
   std::string error;
   if (!MidiAvailable() || !OpenDevice(error) || FOutputRate <= 0) return false;
-  if (!FMusic.Started()) LoadSoundFontsOnOneThread();
   return FMusic.Start(FOutputRate, SoundFonts());
 }
 
