@@ -1,5 +1,5 @@
 // Walks a standard MIDI file's chunks and track events the way a MIDI player reads them, counting
-// the notes that sound (note on with a velocity above 0).
+// the notes that sound (note on with a velocity above 0) and noting the programs chosen.
 #include "sound/MidiCheck.h"
 
 #include <cstdint>
@@ -77,10 +77,16 @@ int ChannelDataBytes(uint8_t status) {
   return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
-// Counts the sounding notes of one track up to its end-of-track mark, its end, or the first event
-// that is broken (players play what comes before it). Running status carries a channel
-// message's status on to the following data bytes.
-void ReadTrack(std::string_view track, int& notes) {
+// What the tracks read so far hold.
+struct Contents {
+  int notes = 0;
+  std::bitset<128> programs;
+};
+
+// Reads one track up to its end-of-track mark, its end, or the first event that is broken
+// (players play what comes before it). Running status carries a channel message's status on to
+// the following data bytes.
+void ReadTrack(std::string_view track, Contents& found) {
   ByteReader in(track);
   uint8_t running = 0;
   while (!in.AtEnd()) {
@@ -110,7 +116,8 @@ void ReadTrack(std::string_view track, int& notes) {
     for (int i = first; i < ChannelDataBytes(status); ++i)
       if (!in.Byte(data[i]) || data[i] >= 0x80) return;
     if (data[0] >= 0x80) return;
-    if ((status & 0xF0) == 0x90 && data[1] > 0) ++notes;
+    if ((status & 0xF0) == 0x90 && data[1] > 0) ++found.notes;
+    if ((status & 0xF0) == 0xC0) found.programs.set(data[0]);
   }
 }
 
@@ -132,35 +139,41 @@ bool UnwrapRmid(std::string_view& bytes) {
   return false;
 }
 
-}  // namespace
-
-bool MidiHasNotes(const std::string& file) {
+// Reads the tracks of a file, all of them or (`untilANote`) up to the first that has a note.
+Contents ReadFile(const std::string& file, bool untilANote) {
+  Contents found;
   std::string_view bytes = file;
-  if (!UnwrapRmid(bytes)) return false;
+  if (!UnwrapRmid(bytes)) return found;
   ByteReader in(bytes);
   std::string_view tag, header;
   uint32_t length = 0, format = 0, tracks = 0, division = 0;
   if (!in.Tag(tag) || tag != "MThd" || !in.Number(4, length) || length < 6 ||
       !in.Take(length, header))
-    return false;
+    return found;
   ByteReader h(header);
   h.Number(2, format);
   h.Number(2, tracks);
   h.Number(2, division);
-  if (format > 2 || tracks == 0 || division == 0) return false;
-  int notes = 0;
-  for (uint32_t found = 0; found < tracks && notes == 0;) {  // other chunks are skipped
+  if (format > 2 || tracks == 0 || division == 0) return found;
+  for (uint32_t read = 0; read < tracks && !(untilANote && found.notes > 0);) {
+    // chunks other than tracks are skipped
     std::string_view track;
     if (!in.Tag(tag) || !in.Number(4, length)) break;
     const bool whole = in.Take(length, track);
     if (!whole) in.Rest(track);  // a file cut short: what is left of its last track
     if (tag == "MTrk") {
-      ReadTrack(track, notes);
-      ++found;
+      ReadTrack(track, found);
+      ++read;
     }
     if (!whole) break;
   }
-  return notes > 0;
+  return found;
 }
+
+}  // namespace
+
+bool MidiHasNotes(const std::string& file) { return ReadFile(file, true).notes > 0; }
+
+std::bitset<128> MidiPrograms(const std::string& file) { return ReadFile(file, false).programs; }
 
 }  // namespace vortago

@@ -2,6 +2,7 @@
 // at once (not a standard MIDI file, or without a single note it can reach) is not worth opening.
 #pragma once
 
+#include <bitset>
 #include <string>
 
 namespace vortago {
@@ -10,5 +11,8 @@ namespace vortago {
 // and at least one note that sounds, read as a player reads: track by track, each up to its end
 // or its first broken event, a file cut short up to where it stops.
 bool MidiHasNotes(const std::string& bytes);
+
+// The programs that program changes of the file choose, on any channel, read the same way.
+std::bitset<128> MidiPrograms(const std::string& bytes);
 
 }  // namespace vortago

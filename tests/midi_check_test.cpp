@@ -1,6 +1,8 @@
 // The look inside a MIDI file: what the player would stop at once is told from real music.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "sound/MidiCheck.h"
 #include "tests/MidiFiles.h"
 
@@ -68,6 +70,32 @@ TEST(MidiCheck, TellsMusicFromWhatWouldStopAtOnce) {
        false},
   };
   for (const Case& c : cases) EXPECT_EQ(MidiHasNotes(c.bytes), c.music) << c.what;
+}
+
+// The instruments the synthesiser loads for a piece: every program chosen, in every track.
+TEST(MidiCheck, ListsTheProgramsAFileChooses) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<int> programs;
+  };
+  const Case cases[] = {
+      {"one program", TinyMidi(), {0}},
+      {"two channels, two tracks",
+       MidiOf({B({0, 0xC1, 48}) + kNote + kEnd, B({0, 0xC9, 8}) + kEnd}),
+       {8, 48}},
+      {"running status, after a note",
+       MidiOf({kNote + B({0, 0xC2, 81, 0x10, 33}) + kEnd}),
+       {33, 81}},
+      {"none", MidiOf({kNote + kEnd}), {}},
+      {"after a broken event", MidiOf({kNote + B({0, 0xFF, 1, 0x40, 0, 0xC1, 5})}), {}},
+      {"not a MIDI file", "MThd", {}},
+  };
+  for (const Case& c : cases) {
+    std::bitset<128> expected;
+    for (int p : c.programs) expected.set(size_t(p));
+    EXPECT_EQ(vortago::MidiPrograms(c.bytes), expected) << c.what;
+  }
 }
 
 }  // namespace

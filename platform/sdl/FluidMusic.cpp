@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "sound/MidiCheck.h"
+
 namespace vortago {
 
 namespace {
@@ -28,7 +30,7 @@ struct FluidMusic::Synth {
 FluidMusic::FluidMusic() = default;
 FluidMusic::~FluidMusic() = default;
 
-bool FluidMusic::Start(int sampleRate, const std::vector<std::string>& soundFonts) {
+bool FluidMusic::Start(int sampleRate, const std::vector<std::string>& soundFonts, bool whole) {
   if (FSynth != nullptr || FStartFailed) return FSynth != nullptr;
   FStartFailed = true;
   auto s = std::make_unique<Synth>();
@@ -38,14 +40,41 @@ bool FluidMusic::Start(int sampleRate, const std::vector<std::string>& soundFont
   // A General MIDI soundfont holds 128 instruments and a drum kit; a piece plays a handful.
   fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
   if ((s->synth = new_fluid_synth(s->settings)) == nullptr) return false;
+  if (!whole && soundFonts.size() == 1) {
+    auto subset = std::make_unique<SoundFontSubset>(soundFonts[0]);
+    fluid_sfloader_t* loader = subset->Valid() ? SoundFontSubset::NewLoader(s->settings) : nullptr;
+    if (loader != nullptr) {
+      fluid_synth_add_sfloader(s->synth, loader);
+      FSubset = std::move(subset);
+    }
+  }
+  FSynth = std::move(s);  // not yet seen by the audio thread: nothing plays
   bool loaded = false;
-  for (const std::string& path : soundFonts)
-    loaded = fluid_synth_sfload(s->synth, path.c_str(), 1) != FLUID_FAILED || loaded;
-  if (!loaded) return false;
-  fluid_synth_set_gain(s->synth, FGain);
+  if (FSubset != nullptr)
+    loaded = LoadInstrumentsOf({});  // the piano and the drums, to know the soundfont works
+  else
+    for (const std::string& path : soundFonts)
+      loaded = fluid_synth_sfload(FSynth->synth, path.c_str(), 1) != FLUID_FAILED || loaded;
+  if (!loaded) {
+    FSynth.reset();
+    FSubset.reset();
+    return false;
+  }
+  fluid_synth_set_gain(FSynth->synth, FGain);
   FStartFailed = false;
-  std::lock_guard lock(FLock);
-  FSynth = std::move(s);
+  return true;
+}
+
+bool FluidMusic::LoadInstrumentsOf(const std::string& midi) {
+  if (FSubset == nullptr) return true;
+  const std::string name = FSubset->Cut(MidiPrograms(midi));
+  if (name.empty()) return false;
+  if (name == FFontName) return true;
+  const int id = fluid_synth_sfload(FSynth->synth, name.c_str(), 1);
+  if (id == FLUID_FAILED) return false;
+  if (FFontId >= 0) fluid_synth_sfunload(FSynth->synth, FFontId, 1);
+  FFontId = id;
+  FFontName = name;
   return true;
 }
 
@@ -64,6 +93,7 @@ bool FluidMusic::Play() {
   if (FSynth == nullptr || FPiece.empty()) return false;
   std::lock_guard lock(FLock);
   DeletePlayer();
+  if (!LoadInstrumentsOf(FPiece)) return false;
   // A new player starts the piece from its first event, on a synthesiser reset to its defaults.
   fluid_player_t* player = new_fluid_player(FSynth->synth);
   if (player == nullptr) return false;

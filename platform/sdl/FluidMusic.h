@@ -1,6 +1,6 @@
-// Background music through one FluidSynth synthesiser for the whole run: the soundfont is read
-// once, only the samples of the instruments in use stay in memory, and the mixer's audio thread
-// takes each block of sound from a stretch the synthesiser made ahead.
+// Background music through one FluidSynth synthesiser for the whole run: only the instruments of
+// the piece playing are loaded from the soundfont, and the mixer's audio thread takes each block
+// of sound from a stretch the synthesiser made ahead.
 #pragma once
 
 #include <atomic>
@@ -9,6 +9,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/sdl/SoundFontSubset.h"
 
 namespace vortago {
 
@@ -19,9 +21,10 @@ class FluidMusic {
   FluidMusic(const FluidMusic&) = delete;
   FluidMusic& operator=(const FluidMusic&) = delete;
 
-  // Makes the synthesiser for `sampleRate` and loads every soundfont of `soundFonts` that it can
-  // read; false when none loads. Once is enough: later calls answer the first one's result.
-  bool Start(int sampleRate, const std::vector<std::string>& soundFonts);
+  // Makes the synthesiser for `sampleRate` with the soundfonts of `soundFonts` that it can read;
+  // false when none loads. A single SoundFont 2 file is loaded piece by piece, cut down to the
+  // instruments each plays (unless `whole`). Later calls answer the first one's result.
+  bool Start(int sampleRate, const std::vector<std::string>& soundFonts, bool whole = false);
   bool Started() const { return FSynth != nullptr; }
 
   // The piece to play next, as a MIDI file's bytes. Nothing sounds until Play.
@@ -45,10 +48,14 @@ class FluidMusic {
 
  private:
   struct Synth;
-  void DeletePlayer();  // with FLock held
+  void DeletePlayer();                              // with FLock held
+  bool LoadInstrumentsOf(const std::string& midi);  // with FLock held
 
   std::unique_ptr<Synth> FSynth;
   bool FStartFailed = false;
+  std::unique_ptr<SoundFontSubset> FSubset;  // when the soundfont is loaded piece by piece
+  std::string FFontName;                     // the cut-down soundfont loaded now
+  int FFontId = -1;
   std::string FPiece;
   std::mutex FLock;  // the player and the synthesiser, between the game and the audio thread
   std::atomic<bool> FPlaying{false};

@@ -1,15 +1,20 @@
 // The music synthesiser on its own, as the audio thread drives it: a piece sounds, ends once and
 // then leaves the mixer's block alone; a stop silences it at once; a file the player cannot read
-// ends within a few blocks.
+// ends within a few blocks; the soundfont cut down to a piece's instruments plays it sample for
+// sample as the whole soundfont does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/sdl/FluidMusic.h"
+#include "platform/sdl/SoundFontSubset.h"
 #include "tests/MidiFiles.h"
+#include "tests/TestSupport.h"
 
 using vortago::FluidMusic;
 using Block = FluidMusic::Block;
@@ -120,6 +125,67 @@ TEST_F(FluidMusicTest, AFileThePlayerCannotReadEndsWithinAFewBlocks) {
   }
   music.Open("");
   EXPECT_FALSE(music.Play());  // nothing to play
+}
+
+// A piece that changes instruments as it goes: programs on two channels, a bank select to a bank
+// the soundfont may not have, and the drum channel switching kits.
+std::string ChangingInstruments() {
+  const unsigned char events[] = {
+      0x00, 0xC1, 48, 0x00, 0x91, 60,   90,   0x00, 0x99, 36,   100,  // strings, a kick
+      0x30, 0x81, 60, 0,    0x00, 0xB2, 0x00, 8,                      // bank 8 on channel 3
+      0x00, 0xC2, 4,  0x00, 0x92, 64,   90,   0x00, 0xC9, 8,          // e-piano; room kit
+      0x00, 0x99, 38, 100,  0x30, 0x82, 64,   0,    0x00, 0xC1, 81,   // a snare; saw lead
+      0x00, 0x91, 67, 90,   0x60, 0x81, 67,   0,    0x00, 0xFF, 0x2F, 0x00};
+  std::string track(reinterpret_cast<const char*>(events), sizeof events);
+  std::string midi("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk", 18);
+  for (int shift = 24; shift >= 0; shift -= 8) midi += char(track.size() >> shift & 0xFF);
+  return midi + track;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// FluidSynth builds tables for every zone it loads; a piece loads the presets of its own
+// programs only, and must sound exactly as with the whole soundfont loaded.
+TEST(FluidMusic, TheCutDownSoundFontPlaysEveryPieceAsTheWholeOneDoes) {
+  ASSERT_FALSE(SoundFont().empty()) << "no General MIDI soundfont";
+  std::vector<std::pair<std::string, std::string>> pieces = {
+      {"changing instruments", ChangingInstruments()}, {"tiny", vortago::test::TinyMidi()}};
+  for (const auto& entry : std::filesystem::directory_iterator(VORTAGO_RUN_DIR))
+    if (entry.path().extension() == ".mid")
+      pieces.emplace_back(entry.path().filename().string(), ReadAll(entry.path()));
+  ASSERT_GE(pieces.size(), 3u) << "the build's music is missing";
+  FluidMusic whole, cut;
+  ASSERT_TRUE(whole.Start(kRate, SoundFont(), true));
+  ASSERT_TRUE(cut.Start(kRate, SoundFont()));
+  for (const auto& [name, midi] : pieces) {  // one after another, as the game plays them
+    SCOPED_TRACE(name);
+    whole.Open(midi);
+    cut.Open(midi);
+    ASSERT_TRUE(whole.Play());
+    ASSERT_TRUE(cut.Play());
+    Output a(2), b(2);
+    bool sounded = false;
+    for (int n = 0; n < 20 * kRate / kFrames; ++n) {  // the first 20 s
+      const Block ba = a.Render(whole), bb = b.Render(cut);
+      ASSERT_EQ(ba, bb) << "block " << n;
+      ASSERT_EQ(a.samples, b.samples) << "block " << n;
+      sounded = sounded || a.Sounds(0);
+      if (ba == Block::Ended) break;
+    }
+    EXPECT_TRUE(sounded);
+  }
+}
+
+TEST(FluidMusic, AFileThatIsNoSoundFontIsNotCut) {
+  vortago::test::TempDir dir;
+  std::ofstream(dir.path / "not.sf2") << "RIFF\x04\0\0\0sfbk";
+  EXPECT_FALSE(vortago::SoundFontSubset((dir.path / "not.sf2").string()).Valid());
+  EXPECT_FALSE(vortago::SoundFontSubset((dir.path / "none.sf2").string()).Valid());
+  ASSERT_FALSE(SoundFont().empty()) << "no General MIDI soundfont";
+  EXPECT_TRUE(vortago::SoundFontSubset(SoundFont()[0]).Valid());
 }
 
 TEST(FluidMusic, WithoutAReadableSoundFontItDoesNotStart) {
