@@ -28,7 +28,7 @@ struct FluidMusic::Synth {
 };
 
 FluidMusic::FluidMusic() = default;
-FluidMusic::~FluidMusic() = default;
+FluidMusic::~FluidMusic() { FSynth.reset(); }  // before the soundfonts it reads
 
 bool FluidMusic::Start(int sampleRate, const std::vector<std::string>& soundFonts, bool whole) {
   if (FSynth != nullptr || FStartFailed) return FSynth != nullptr;
@@ -49,13 +49,8 @@ bool FluidMusic::Start(int sampleRate, const std::vector<std::string>& soundFont
     }
   }
   FSynth = std::move(s);  // not yet seen by the audio thread: nothing plays
-  bool loaded = false;
-  if (FSubset != nullptr)
-    loaded = LoadInstrumentsOf({});  // the piano and the drums, to know the soundfont works
-  else
-    for (const std::string& path : soundFonts)
-      loaded = fluid_synth_sfload(FSynth->synth, path.c_str(), 1) != FLUID_FAILED || loaded;
-  if (!loaded) {
+  FSoundFonts = soundFonts;
+  if (!LoadInstrumentsOf({})) {  // the piano and the drums: the soundfont works
     FSynth.reset();
     FSubset.reset();
     return false;
@@ -66,16 +61,24 @@ bool FluidMusic::Start(int sampleRate, const std::vector<std::string>& soundFont
 }
 
 bool FluidMusic::LoadInstrumentsOf(const std::string& midi) {
-  if (FSubset == nullptr) return true;
-  const std::string name = FSubset->Cut(MidiPrograms(midi));
-  if (name.empty()) return false;
-  if (name == FFontName) return true;
-  const int id = fluid_synth_sfload(FSynth->synth, name.c_str(), 1);
-  if (id == FLUID_FAILED) return false;
-  if (FFontId >= 0) fluid_synth_sfunload(FSynth->synth, FFontId, 1);
-  FFontId = id;
-  FFontName = name;
-  return true;
+  if (FSubset != nullptr) {
+    const std::string name = FSubset->Cut(MidiPrograms(midi));
+    if (!name.empty() && name == FFontName) return true;
+    const int id = name.empty() ? FLUID_FAILED : fluid_synth_sfload(FSynth->synth, name.c_str(), 1);
+    if (FFontId >= 0) fluid_synth_sfunload(FSynth->synth, FFontId, 1);
+    FFontId = id;
+    FFontName = name;
+    if (id != FLUID_FAILED) return true;
+    FSubset.reset();  // a soundfont we cannot cut down is loaded whole, as FluidSynth reads it
+    FFontName.clear();
+  }
+  if (!FWholeTried) {
+    FWholeTried = true;
+    for (const std::string& path : FSoundFonts)
+      FWholeLoaded =
+          fluid_synth_sfload(FSynth->synth, path.c_str(), 1) != FLUID_FAILED || FWholeLoaded;
+  }
+  return FWholeLoaded;
 }
 
 void FluidMusic::Open(std::string midi) {

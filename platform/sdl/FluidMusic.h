@@ -48,14 +48,17 @@ class FluidMusic {
 
  private:
   struct Synth;
-  void DeletePlayer();                              // with FLock held
-  bool LoadInstrumentsOf(const std::string& midi);  // with FLock held
+  void DeletePlayer();  // with FLock held
+  // The instruments of `midi`, or the whole soundfonts when they cannot be cut down (FLock held).
+  bool LoadInstrumentsOf(const std::string& midi);
 
   std::unique_ptr<Synth> FSynth;
   bool FStartFailed = false;
   std::unique_ptr<SoundFontSubset> FSubset;  // when the soundfont is loaded piece by piece
   std::string FFontName;                     // the cut-down soundfont loaded now
   int FFontId = -1;
+  std::vector<std::string> FSoundFonts;
+  bool FWholeTried = false, FWholeLoaded = false;
   std::string FPiece;
   std::mutex FLock;  // the player and the synthesiser, between the game and the audio thread
   std::atomic<bool> FPlaying{false};

@@ -2,6 +2,7 @@
 // through which FluidSynth reads the result: the original's header and sample data, new tables.
 #include "platform/sdl/SoundFontSubset.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -104,10 +105,9 @@ int Read(void* buf, fluid_long_long_t count, void* handle) {
 int Seek(void* handle, fluid_long_long_t offset, int origin) {
   auto* h = static_cast<Handle*>(handle);
   if (!h->font) return fseeko(h->file, off_t(offset), origin) == 0 ? FLUID_OK : FLUID_FAILED;
-  const int64_t base = origin == SEEK_SET   ? 0
-                       : origin == SEEK_CUR ? int64_t(h->pos)
-                                            : int64_t(h->font->Size());
-  if (base + offset < 0 || uint64_t(base + offset) > h->font->Size()) return FLUID_FAILED;
+  const int64_t size = int64_t(h->font->Size());
+  const int64_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? int64_t(h->pos) : size;
+  if (offset < -base || offset > size - base) return FLUID_FAILED;
   h->pos = uint64_t(base + offset);
   return FLUID_OK;
 }
@@ -159,8 +159,10 @@ bool ReadFile(const std::string& path, SoundFontSubset::Tables& t) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
   char head[12];
-  bool ok = std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 &&
-            std::memcmp(head + 8, "sfbk", 4) == 0;
+  bool ok = fseeko(f, 0, SEEK_END) == 0;
+  const uint64_t fileBytes = ok ? uint64_t(ftello(f)) : 0;
+  ok = ok && fseeko(f, 0, SEEK_SET) == 0 && std::fread(head, 1, 12, f) == 12 &&
+       std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0;
   bool haveInfo = false, haveSamples = false, haveTables = false;
   for (uint64_t at = 12; ok && !haveTables;) {
     char list[12];
@@ -171,6 +173,10 @@ bool ReadFile(const std::string& path, SoundFontSubset::Tables& t) {
     }
     const uint32_t bytes = Little(list + 4, 4);
     const std::string form(list + 8, 4);
+    if (bytes < 4 || bytes > fileBytes - at - 8) {  // a list holds its form, within the file
+      ok = false;
+      break;
+    }
     if (form == "sdta") {
       t.sampleOffset = at;
       t.sampleBytes = 8 + uint64_t(bytes) + (bytes & 1);
@@ -283,17 +289,25 @@ std::string CutTables(const SoundFontSubset::Tables& t, const std::bitset<128>& 
 
 SoundFontSubset::SoundFontSubset(const std::string& path)
     : FPath(path), FTables(std::make_unique<Tables>()) {
+  static std::atomic<int> serial{0};
+  FSerial = ++serial;
   if (!ReadFile(path, *FTables)) FTables.reset();
 }
 
-SoundFontSubset::~SoundFontSubset() = default;
+// Files FluidSynth still has open keep their soundfont until they are closed.
+SoundFontSubset::~SoundFontSubset() {
+  const std::string mine = FPath + "#" + std::to_string(FSerial) + "#";
+  std::lock_guard lock(gFontsLock);
+  for (auto it = Fonts().begin(); it != Fonts().end();)
+    it = it->first.rfind(mine, 0) == 0 ? Fonts().erase(it) : std::next(it);
+}
 
 bool SoundFontSubset::Valid() const { return FTables != nullptr; }
 
 std::string SoundFontSubset::Cut(std::bitset<128> programs) {
   if (!FTables) return {};
   programs.set(0);  // the piano every channel starts with, and the standard drum kit
-  const std::string name = FPath + "#" + programs.to_string();
+  const std::string name = FPath + "#" + std::to_string(FSerial) + "#" + programs.to_string();
   std::lock_guard lock(gFontsLock);
   if (Fonts().count(name)) return name;
   auto font = std::make_shared<VirtualFont>();

@@ -34,6 +34,7 @@ class SoundFontSubset {
 
  private:
   std::string FPath;
+  int FSerial = 0;  // in the names of this one's soundfonts
   std::unique_ptr<Tables> FTables;
 };
 
