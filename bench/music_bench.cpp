@@ -69,12 +69,12 @@ void RegisterMusicBenchmarks() {
   for (const auto& entry : std::filesystem::directory_iterator(VORTAGO_RUN_DIR)) {
     if (entry.path().extension() != ".mid") continue;
     const std::string name = entry.path().stem().string(), midi = ReadAll(entry.path());
-    benchmark::RegisterBenchmark(("Music/ours/" + name).c_str(),
-                                 [midi](benchmark::State& s) { BenchOurs(s, midi); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Music/sdl_mixer/" + name).c_str(),
-                                 [midi](benchmark::State& s) { BenchSdlMixer(s, midi); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Music/ours/" + name).c_str(), [midi](benchmark::State& s) {
+      BenchOurs(s, midi);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Music/sdl_mixer/" + name).c_str(), [midi](benchmark::State& s) {
+      BenchSdlMixer(s, midi);
+    })->Unit(benchmark::kMillisecond);
   }
 }
 
