@@ -95,7 +95,7 @@ void FluidMusic::DeletePlayer() {
 bool FluidMusic::Play() {
   if (FSynth == nullptr || FPiece.empty()) return false;
   std::lock_guard lock(FLock);
-  DeletePlayer();
+  Silence();
   if (!LoadInstrumentsOf(FPiece)) return false;
   // A new player starts the piece from its first event, on a synthesiser reset to its defaults.
   fluid_player_t* player = new_fluid_player(FSynth->synth);
@@ -119,10 +119,18 @@ void FluidMusic::ForgetAhead() {
 void FluidMusic::Stop() {
   if (FSynth == nullptr) return;
   std::lock_guard lock(FLock);
+  Silence();
+  FPlaying = false;
+}
+
+void FluidMusic::Silence() {
   DeletePlayer();
   fluid_synth_all_sounds_off(FSynth->synth, -1);
+  // The voices let go of their samples only once the synthesiser has worked past the cut: until
+  // then a soundfont unloaded for the next piece waits on a thread of its own.
+  int16_t silence[2 * 64];
+  fluid_synth_write_s16(FSynth->synth, 64, silence, 0, 2, silence, 1, 2);
   ForgetAhead();
-  FPlaying = false;
 }
 
 void FluidMusic::SetGain(float gain) {

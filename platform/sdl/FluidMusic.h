@@ -49,6 +49,7 @@ class FluidMusic {
  private:
   struct Synth;
   void DeletePlayer();  // with FLock held
+  void Silence();       // no player, no voices, nothing made ahead (FLock held)
   // The instruments of `midi`, or the whole soundfonts when they cannot be cut down (FLock held).
   bool LoadInstrumentsOf(const std::string& midi);
 

@@ -179,6 +179,26 @@ TEST(FluidMusic, TheCutDownSoundFontPlaysEveryPieceAsTheWholeOneDoes) {
   }
 }
 
+int Threads() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& t : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// A soundfont unloaded while voices still hold its samples waits for them on a thread of its own
+// (a FluidSynth timer); piece after piece, none may be left waiting.
+TEST_F(FluidMusicTest, PieceAfterPieceLeavesNoSoundFontWaiting) {
+  const std::string pieces[] = {ChangingInstruments(), vortago::test::TinyMidi()};
+  Output out(2);
+  const int threads = Threads();
+  for (int n = 0; n < 6; ++n) {
+    music.Open(pieces[n % 2]);  // each with instruments of its own
+    ASSERT_TRUE(music.Play());
+    ASSERT_EQ(out.Render(music), Block::Played);  // sounding when the next one comes
+  }
+  EXPECT_EQ(Threads(), threads);
+}
+
 TEST(FluidMusic, AFileThatIsNoSoundFontIsNotCut) {
   vortago::test::TempDir dir;
   std::ofstream(dir.path / "not.sf2") << "RIFF\x04\0\0\0sfbk";
