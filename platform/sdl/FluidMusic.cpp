@@ -64,8 +64,9 @@ bool FluidMusic::LoadInstrumentsOf(const std::string& midi) {
   if (FSubset != nullptr) {
     const std::string name = FSubset->Cut(MidiPrograms(midi));
     if (!name.empty() && name == FFontName) return true;
-    const int id = name.empty() ? FLUID_FAILED : fluid_synth_sfload(FSynth->synth, name.c_str(), 1);
+    // The last piece's instruments go first, so that two sets never load at once.
     if (FFontId >= 0) fluid_synth_sfunload(FSynth->synth, FFontId, 1);
+    const int id = name.empty() ? FLUID_FAILED : fluid_synth_sfload(FSynth->synth, name.c_str(), 1);
     FFontId = id;
     FFontName = name;
     if (id != FLUID_FAILED) return true;

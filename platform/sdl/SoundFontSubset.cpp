@@ -155,6 +155,20 @@ bool ReadTables(const std::string& pdta, SoundFontSubset::Tables& t) {
   return true;
 }
 
+// A soundfont of version 2 (its "ifil"), with plain samples. Version 3 compresses them: every
+// piece would decode its instruments again (four times the CPU of loading the whole soundfont
+// once, and more memory, measured with MuseScore_General_Lite.sf3), so such a soundfont is
+// loaded whole.
+bool Uncompressed(const std::string& info) {
+  for (size_t at = 12; at + 8 <= info.size();) {
+    const uint32_t bytes = Little(info.data() + at + 4, 4);
+    if (info.compare(at, 4, "ifil") == 0)
+      return bytes >= 2 && at + 10 <= info.size() && U16(info, at + 8) == 2;
+    at += 8 + uint64_t(bytes) + (bytes & 1);
+  }
+  return false;
+}
+
 bool ReadFile(const std::string& path, SoundFontSubset::Tables& t) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
@@ -179,7 +193,7 @@ bool ReadFile(const std::string& path, SoundFontSubset::Tables& t) {
     }
     if (form == "sdta") {
       t.sampleOffset = at;
-      t.sampleBytes = 8 + uint64_t(bytes) + (bytes & 1);
+      t.sampleBytes = 8 + uint64_t(bytes);
       haveSamples = true;
     } else if (form == "INFO" || form == "pdta") {
       std::string whole(8 + size_t(bytes), '\0');
@@ -187,14 +201,15 @@ bool ReadFile(const std::string& path, SoundFontSubset::Tables& t) {
            std::fread(whole.data(), 1, whole.size(), f) == whole.size();
       if (ok && form == "INFO") {
         t.info = whole;
-        if (bytes & 1) t.info += '\0';
-        haveInfo = true;
+        haveInfo = Uncompressed(whole);
       } else if (ok) {
         haveTables = ReadTables(whole.substr(12), t);
         ok = haveTables;
       }
     }
-    at += 8 + uint64_t(bytes) + (bytes & 1);
+    // The lists follow one another without the padding byte RIFF asks after an odd size: so
+    // FluidSynth reads them, and so soundfonts with an odd sample list are written.
+    at += 8 + uint64_t(bytes);
   }
   std::fclose(f);
   return ok && haveInfo && haveSamples && haveTables;

@@ -199,13 +199,20 @@ TEST_F(FluidMusicTest, PieceAfterPieceLeavesNoSoundFontWaiting) {
   EXPECT_EQ(Threads(), threads);
 }
 
-TEST(FluidMusic, AFileThatIsNoSoundFontIsNotCut) {
+TEST(FluidMusic, OnlyAnUncompressedSoundFontIsCut) {
   vortago::test::TempDir dir;
   std::ofstream(dir.path / "not.sf2") << "RIFF\x04\0\0\0sfbk";
   EXPECT_FALSE(vortago::SoundFontSubset((dir.path / "not.sf2").string()).Valid());
   EXPECT_FALSE(vortago::SoundFontSubset((dir.path / "none.sf2").string()).Valid());
   ASSERT_FALSE(SoundFont().empty()) << "no General MIDI soundfont";
   EXPECT_TRUE(vortago::SoundFontSubset(SoundFont()[0]).Valid());
+  // The same marked as version 3, whose samples are compressed: loaded whole, never cut.
+  std::string sf3 = ReadAll(SoundFont()[0]);
+  const size_t ifil = sf3.find("ifil");
+  ASSERT_NE(ifil, std::string::npos);
+  sf3[ifil + 8] = 3;
+  std::ofstream(dir.path / "v3.sf3", std::ios::binary) << sf3;
+  EXPECT_FALSE(vortago::SoundFontSubset((dir.path / "v3.sf3").string()).Valid());
 }
 
 TEST(FluidMusic, WithoutAReadableSoundFontItDoesNotStart) {
