@@ -64,9 +64,14 @@ bool FluidMusic::LoadInstrumentsOf(const std::string& midi) {
   if (FSubset != nullptr) {
     const std::string name = FSubset->Cut(MidiPrograms(midi));
     if (!name.empty() && name == FFontName) return true;
-    // The last piece's instruments go first, so that two sets never load at once.
-    if (FFontId >= 0) fluid_synth_sfunload(FSynth->synth, FFontId, 1);
-    const int id = name.empty() ? FLUID_FAILED : fluid_synth_sfload(FSynth->synth, name.c_str(), 1);
+    // The last piece's instruments go first, so that two sets never load at once: no channel
+    // keeps one of them, and the soundfont goes at once.
+    if (FFontId >= 0) {
+      for (int c = 0; c < fluid_synth_count_midi_channels(FSynth->synth); ++c)
+        fluid_synth_unset_program(FSynth->synth, c);
+      fluid_synth_sfunload(FSynth->synth, FFontId, 0);
+    }
+    const int id = name.empty() ? FLUID_FAILED : fluid_synth_sfload(FSynth->synth, name.c_str(), 0);
     FFontId = id;
     FFontName = name;
     if (id != FLUID_FAILED) return true;
@@ -98,7 +103,10 @@ bool FluidMusic::Play() {
   std::lock_guard lock(FLock);
   Silence();
   if (!LoadInstrumentsOf(FPiece)) return false;
-  // A new player starts the piece from its first event, on a synthesiser reset to its defaults.
+  // A new player starts the piece from its first event, on a synthesiser set back to its
+  // defaults: no instrument, volume or pan of the last piece lingers (the player resets it only
+  // when a piece comes to its end).
+  fluid_synth_system_reset(FSynth->synth);
   fluid_player_t* player = new_fluid_player(FSynth->synth);
   if (player == nullptr) return false;
   FSynth->player = player;

@@ -99,6 +99,22 @@ TEST_F(FluidMusicTest, APieceSoundsEndsOnceAndThenLeavesTheBlockAlone) {
   }
 }
 
+// A piece cut short leaves its controllers behind in the synthesiser; the next starts afresh.
+TEST_F(FluidMusicTest, APieceStartsOnDefaultsWhateverTheLastOneSet) {
+  std::string muted = vortago::test::TinyMidi();
+  muted.insert(22, std::string("\x00\xB0\x07\x00", 4));  // channel 1's volume to 0 first
+  muted[21] = char(15 + 4);                              // the track's new length
+  Output out(2);
+  music.Open(muted);
+  ASSERT_TRUE(music.Play());
+  ASSERT_EQ(out.Render(music), Block::Played);
+  EXPECT_FALSE(out.Sounds(0));
+  music.Open(vortago::test::TinyMidi());  // stops the muted one before its end
+  ASSERT_TRUE(music.Play());
+  ASSERT_EQ(out.Render(music), Block::Played);
+  EXPECT_TRUE(out.Sounds(0));
+}
+
 TEST_F(FluidMusicTest, AStopSilencesThePieceAtOnce) {
   Output out(2);
   music.Open(vortago::test::TinyMidi());
