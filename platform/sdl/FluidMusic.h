@@ -25,7 +25,6 @@ class FluidMusic {
   // false when none loads. A single SoundFont 2 file is loaded piece by piece, cut down to the
   // instruments each plays (unless `whole`). Later calls answer the first one's result.
   bool Start(int sampleRate, const std::vector<std::string>& soundFonts, bool whole = false);
-  bool Started() const { return FSynth != nullptr; }
 
   // The piece to play next, as a MIDI file's bytes. Nothing sounds until Play.
   void Open(std::string midi);

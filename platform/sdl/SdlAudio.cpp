@@ -13,9 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/FileOps.h"
 
 namespace vortago {
 
@@ -73,16 +73,6 @@ std::vector<std::string> SoundFonts() {
 
 // FluidSynth's gain for the mixer's 0..128, as SDL_mixer's own MIDI player sets it.
 float GainOf(int level) { return float(level * 1.2 / MIX_MAX_VOLUME); }
-
-// The whole of a MIDI file, or nothing when it cannot be read or is far beyond any real piece.
-std::string ReadPiece(const std::string& path) {
-  constexpr std::streamoff kMaxBytes = std::streamoff(16) << 20;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0 || in.tellg() > kMaxBytes) return {};
-  std::string bytes(size_t(in.tellg()), '\0');
-  in.seekg(0);
-  return in.read(bytes.data(), std::streamsize(bytes.size())) ? bytes : std::string();
-}
 
 // A 16-bit-per-channel volume pair to the mixer's 0..128: the louder channel counts.
 int MixerLevel(uint32_t v) {
@@ -184,8 +174,9 @@ bool SdlAudio::MidiAvailable() { return !SoundFonts().empty(); }
 
 bool SdlAudio::StartSynth() {
   std::string error;
-  if (!MidiAvailable() || !OpenDevice(error) || FOutputRate <= 0) return false;
-  return FMusic.Start(FOutputRate, SoundFonts());
+  if (!OpenDevice(error) || FOutputRate <= 0) return false;
+  const std::vector<std::string> soundFonts = SoundFonts();
+  return !soundFonts.empty() && FMusic.Start(FOutputRate, soundFonts);
 }
 
 void SdlAudio::Shutdown() {
@@ -277,8 +268,10 @@ bool SdlAudio::MusicOpen(const std::string& path) {
   FMusicStarted = false;
   FMusicError = 1;
   if (!StartSynth()) return false;
-  std::string piece = ReadPiece(path);
-  if (piece.empty()) return false;
+  std::string piece;
+  FileFailure failure;
+  if (ReadWholeFile(path, kMaxPieceBytes, piece, failure) != FileStatus::Ok || piece.empty())
+    return false;
   FMusic.Open(std::move(piece));
   FMusicOpen = true;
   FMusicError = 0;

@@ -47,6 +47,7 @@ class SdlAudio : public AudioSystem {
   static constexpr int kSlots = 16;
   static constexpr int kChannels = 16;
   static constexpr uint64_t kShortestPieceMs = 1000;
+  static constexpr size_t kMaxPieceBytes = size_t(16) << 20;  // far beyond any real piece
   // The sounds are 11 kHz, and the music holds next to nothing above 11 kHz (40 dB below the
   // rest): at this rate the synthesiser does half the work of 44.1 kHz. 512 frames are 23 ms.
   static constexpr int kOutputRate = 22050;

@@ -311,7 +311,7 @@ SoundFontSubset::SoundFontSubset(const std::string& path)
 
 // Files FluidSynth still has open keep their soundfont until they are closed.
 SoundFontSubset::~SoundFontSubset() {
-  const std::string mine = FPath + "#" + std::to_string(FSerial) + "#";
+  const std::string mine = NamePrefix();
   std::lock_guard lock(gFontsLock);
   for (auto it = Fonts().begin(); it != Fonts().end();)
     it = it->first.rfind(mine, 0) == 0 ? Fonts().erase(it) : std::next(it);
@@ -319,10 +319,14 @@ SoundFontSubset::~SoundFontSubset() {
 
 bool SoundFontSubset::Valid() const { return FTables != nullptr; }
 
+std::string SoundFontSubset::NamePrefix() const {
+  return FPath + "#" + std::to_string(FSerial) + "#";
+}
+
 std::string SoundFontSubset::Cut(std::bitset<128> programs) {
   if (!FTables) return {};
   programs.set(0);  // the piano every channel starts with, and the standard drum kit
-  const std::string name = FPath + "#" + std::to_string(FSerial) + "#" + programs.to_string();
+  const std::string name = NamePrefix() + programs.to_string();
   std::lock_guard lock(gFontsLock);
   if (Fonts().count(name)) return name;
   auto font = std::make_shared<VirtualFont>();

@@ -33,8 +33,10 @@ class SoundFontSubset {
   struct Tables;  // the original's preset, instrument and sample tables
 
  private:
+  std::string NamePrefix() const;  // of the names of this one's soundfonts
+
   std::string FPath;
-  int FSerial = 0;  // in the names of this one's soundfonts
+  int FSerial = 0;
   std::unique_ptr<Tables> FTables;
 };
 
