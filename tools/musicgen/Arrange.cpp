@@ -364,7 +364,10 @@ void PlayLines(Track& t, const Clock& clock, int bar, const std::vector<DrumLine
   for (const DrumLine& line : lines)
     for (int s = fromStep; s < toStep; ++s) {
       if (line.steps[s] == '.') continue;
-      const int key = ride && line.key == kClosedHat ? kRide : line.key;
+      // On the ride the drummer keeps to the beats: a ride cymbal rings on for seconds.
+      const bool onRide = ride && line.key == kClosedHat;
+      if (onRide && line.steps[s] == 'o') continue;
+      const int key = onRide ? kRide : line.key;
       const int start = clock.Swing(bar * kBar + s * kStep / 2);
       t.Note(kDrumChannel, start, start + kStep / 2, key,
              int(line.velocity * Level(line.steps[s])));

@@ -27,7 +27,7 @@ Piece SunnyHighway() {
           "x - - x - - x -",
           "R R R R R R R A",
           {80, 112, 64},
-          {4, 96, 40},
+          {5, 96, 40},
           {33, 104, 64},
           92,
           {intro, a, b, a, b, a, ending}};
@@ -61,7 +61,7 @@ Piece FuelStopShuffle() {
           {intro, a, b, a, ending}};
 }
 
-// Minor and fast: a saw lead over strings, an octave bass and a four-on-the-floor beat.
+// Minor and fast: a saw lead over tremolo strings, an octave bass and a four-on-the-floor beat.
 Piece FlagChase() {
   const Section intro{"intro", "1 | 1 | 6 | 7", ""};
   const Section a{"A", "1 | 6 | 3 | 7 | 1 | 6 | 4 | 5M",
@@ -83,7 +83,7 @@ Piece FlagChase() {
           "x - - - - - - -",
           "R O R O R O R O",
           {81, 110, 64},
-          {48, 58, 36},
+          {44, 127, 36},
           {38, 104, 64},
           90,
           {intro, a, a, b, a, b, a, ending}};
