@@ -364,9 +364,9 @@ void PlayLines(Track& t, const Clock& clock, int bar, const std::vector<DrumLine
   for (const DrumLine& line : lines)
     for (int s = fromStep; s < toStep; ++s) {
       if (line.steps[s] == '.') continue;
-      // On the ride the drummer keeps to the beats: a ride cymbal rings on for seconds.
-      const bool onRide = ride && line.key == kClosedHat;
-      if (onRide && line.steps[s] == 'o') continue;
+      // The ride takes the first and third beats from the hi-hat: a ride cymbal rings on for
+      // seconds, and struck on every beat its tails pile up.
+      const bool onRide = ride && line.key == kClosedHat && s % 8 == 0;
       const int key = onRide ? kRide : line.key;
       const int start = clock.Swing(bar * kBar + s * kStep / 2);
       t.Note(kDrumChannel, start, start + kStep / 2, key,

@@ -32,7 +32,7 @@ struct Section {
   std::string name;
   std::string chords;
   std::string melody;
-  bool ride = false;  // the drummer moves to the ride cymbal
+  bool ride = false;  // the ride cymbal takes the first and third beats from the hi-hat
 };
 
 struct Piece {
