@@ -84,7 +84,7 @@ soak: test-deps
 # The benchmarks under Xvfb (a 4K screen, so that scaled presents fit), then the whole game at
 # 1024x768 for BENCH_SECONDS of play, BENCH_RUNS times.
 BENCH_SECONDS ?= 60
-BENCH_RUNS ?= 1
+BENCH_RUNS ?= 3
 XVFB = xvfb-run -a -s "-screen 0 $(1)x24 -noreset"
 bench: test-build
 	$(call XVFB,3840x2160) $(BUILD)/bench/vortago_bench
