@@ -65,6 +65,9 @@ bool SdlPlatform::Init(const std::string& caption, std::string& error) {
   // Without this SDL recreates the X window for its framebuffer and the shape is lost; with it
   // the window surface is the X window's own shared-memory image.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that comes with the keyboard focus counts, as every other click does. SDL would drop
+  // it, and without a window manager every tooltip that shows moves the focus away and back.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Audio is opened later by the sound system, so a missing sound card cannot stop the game.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys and clicks reach the game: Esc on the about panel starts level 1, so does a click inside
-# the panel, and a click on the close button ends the game through its orderly shutdown. The
-# tooltip of the close button shows below it and hands the keyboard back when it goes.
+# the panel, even one that comes with the keyboard focus, and a click on the close button ends
+# the game through its orderly shutdown. The tooltip of the close button shows below it and
+# hands the keyboard back when it goes.
 source "$(dirname "$0")/e2e_common.bash"
 e2e_setup "$1" "$2" with-data
 start_xvfb
@@ -53,8 +54,13 @@ check_tooltip_geometry() {
   done
 }
 
-click_about_panel() {
-  xdotool mousemove "$ABOUT_X" "$ABOUT_Y" click 1
+# The keyboard goes to the screen's root, and the click comes in the same moment as the focus
+# returns to the game: it counts like any other (SDL drops such clicks unless told otherwise, and
+# without a window manager each tooltip moves the focus away and back).
+click_about_panel_as_focus_returns() {
+  xdotool windowfocus "$(xwininfo -root | awk '/Window id/ {print $4}')"
+  sleep 0.3
+  xdotool windowfocus "$WID" mousemove "$ABOUT_X" "$ABOUT_Y" click 1
 }
 
 stop_game() {
@@ -76,7 +82,7 @@ expect_picture_change "Esc after the tooltip" press_escape_after_tooltip
 stop_game
 
 start_on_about_panel
-expect_picture_change "a click on the about panel" click_about_panel
+expect_picture_change "a click on the about panel as the focus returns" click_about_panel_as_focus_returns
 
 # The close button answers once the pointer has rested on it for a few ticks.
 click_close "$CLOSE_X" "$CLOSE_Y"
