@@ -84,7 +84,9 @@ void BlitRuns(TDrawSurface& s, int X, int Y, const TSpriteImage* image) {
     run += first * (3 + size_t(image->Width) * Bpp);
     r = first ? int(first) - 1 : 0;
   }
-  for (uint32_t n = first; n < image->RunCount; ++n) {
+  // Read once: the compiler cannot tell that the pixels written leave the picture's header alone.
+  const uint32_t count = image->RunCount;
+  for (uint32_t n = first; n < count; ++n) {
     const int rx = run[0], len = run[2];
     r += run[1];
     const uint8_t* src = run + 3;

@@ -29,21 +29,27 @@ inline void CopyBlocks(uint8_t* dst, const uint8_t* src, std::index_sequence<I..
 // here every length is a handful of block moves, the last block overlapping the one before.
 inline void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
   using copy_detail::CopyBlock;
-  if (n >= 16) {
+  // Two tests reach any length: the edges of pictures are runs of one or two pixels, so the
+  // short ones are not kept waiting behind the tests for long ones.
+  if (n < 4) {
+    if (n >= 2) {
+      CopyBlock<2>(dst, src);
+      CopyBlock<2>(dst + n - 2, src + n - 2);
+    } else if (n == 1) {
+      dst[0] = src[0];
+    }
+  } else if (n < 16) {
+    if (n >= 8) {
+      CopyBlock<8>(dst, src);
+      CopyBlock<8>(dst + n - 8, src + n - 8);
+    } else {
+      CopyBlock<4>(dst, src);
+      CopyBlock<4>(dst + n - 4, src + n - 4);
+    }
+  } else {
     const size_t last = n - 16;
     for (size_t i = 0; i < last; i += 16) CopyBlock<16>(dst + i, src + i);
     CopyBlock<16>(dst + last, src + last);
-  } else if (n >= 8) {
-    CopyBlock<8>(dst, src);
-    CopyBlock<8>(dst + n - 8, src + n - 8);
-  } else if (n >= 4) {
-    CopyBlock<4>(dst, src);
-    CopyBlock<4>(dst + n - 4, src + n - 4);
-  } else if (n >= 2) {
-    CopyBlock<2>(dst, src);
-    CopyBlock<2>(dst + n - 2, src + n - 2);
-  } else if (n == 1) {
-    dst[0] = src[0];
   }
 }
 
