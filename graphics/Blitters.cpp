@@ -46,7 +46,8 @@ void PutRun(uint8_t* dst, const uint8_t* src, int len) {
 // stepping a fixed stride through the record so that no row waits on the length of the one
 // before; Bytes is the row length when known while compiling, else 0. Answers how many it copied.
 template <int Bpp, size_t Bytes>
-uint32_t CopyFullRows(uint8_t* const* rows, int X, int Y, const TSpriteImage* image) {
+[[gnu::always_inline]] inline uint32_t CopyFullRows(uint8_t* const* rows, int X, int Y,
+                                                    const TSpriteImage* image) {
   const uint32_t w = image->Width, h = image->Height;
   const size_t bytes = Bytes ? Bytes : size_t(w) * Bpp;
   const size_t stride = 3 + bytes;
@@ -59,6 +60,12 @@ uint32_t CopyFullRows(uint8_t* const* rows, int X, int Y, const TSpriteImage* im
   return h;
 }
 
+// The board tiles' rows, with the widest moves the processor has.
+VORTAGO_WIDE_MOVES
+uint32_t CopyTileRecordRows(uint8_t* const* rows, int X, int Y, const TSpriteImage* image) {
+  return CopyFullRows<1, kTileRowBytes>(rows, X, Y, image);
+}
+
 // The tiles are wholly opaque: one full row per run. A record of that size and run count gets
 // the row copy (its runs are still checked one by one); any other starts with run decoding.
 template <int Bpp>
@@ -67,7 +74,7 @@ uint32_t CopyOpaqueRows(uint8_t* const* rows, int X, int Y, const TSpriteImage* 
   const size_t stride = 3 + size_t(w) * Bpp;
   if (image->RunCount != h || image->Size != sizeof(TSpriteImage) + h * stride + (Bpp == 3))
     return 0;
-  if (w * Bpp == kTileRowBytes) return CopyFullRows<Bpp, kTileRowBytes>(rows, X, Y, image);
+  if (Bpp == 1 && w == kTileRowBytes) return CopyTileRecordRows(rows, X, Y, image);
   return CopyFullRows<Bpp, 0>(rows, X, Y, image);
 }
 

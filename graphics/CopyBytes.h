@@ -8,6 +8,14 @@
 
 namespace vortago {
 
+// The tile-row copies are built twice, with 32-byte moves for processors that have them and with
+// 16-byte ones for the rest; which one runs is chosen once, when the program is loaded.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VORTAGO_WIDE_MOVES __attribute__((target_clones("avx", "default")))
+#else
+#define VORTAGO_WIDE_MOVES
+#endif
+
 namespace copy_detail {
 
 // Fixed-size copies: the compiler makes each one a single load and store.
@@ -16,10 +24,20 @@ inline void CopyBlock(uint8_t* dst, const uint8_t* src) {
   std::memcpy(dst, src, N);
 }
 
-// The blocks 0, 1, ... of 16 bytes, each its own move.
+// N bytes through a vector register of that size: one move where the processor has such
+// registers, two of half the size where it does not (a plain memcpy stays at 16 bytes).
+template <size_t N>
+inline void CopyVector(uint8_t* dst, const uint8_t* src) {
+  typedef uint8_t Vector __attribute__((vector_size(N)));
+  Vector v;
+  __builtin_memcpy(&v, src, N);
+  __builtin_memcpy(dst, &v, N);
+}
+
+// The blocks 0, 1, ... of 32 bytes, each its own move.
 template <size_t... I>
 inline void CopyBlocks(uint8_t* dst, const uint8_t* src, std::index_sequence<I...>) {
-  (CopyBlock<16>(dst + I * 16, src + I * 16), ...);
+  (CopyVector<32>(dst + I * 32, src + I * 32), ...);
 }
 
 }  // namespace copy_detail
@@ -57,9 +75,13 @@ inline void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
 // block, with no loop or length test left.
 template <size_t N>
 inline void CopyFixed(uint8_t* dst, const uint8_t* src) {
-  static_assert(N >= 16);
-  copy_detail::CopyBlocks(dst, src, std::make_index_sequence<N / 16>{});
-  if constexpr (N % 16 != 0) copy_detail::CopyBlock<16>(dst + N - 16, src + N - 16);
+  static_assert(N >= 32);
+  copy_detail::CopyBlocks(dst, src, std::make_index_sequence<N / 32>{});
+  if constexpr (N % 32 > 16) {
+    copy_detail::CopyVector<32>(dst + N - 32, src + N - 32);
+  } else if constexpr (N % 32 != 0) {
+    copy_detail::CopyVector<16>(dst + N - 16, src + N - 16);
+  }
 }
 
 // The width of a board tile's row in bytes: tiles are drawn far more than anything else, so
@@ -75,16 +97,14 @@ inline void CopyRow(uint8_t* dst, const uint8_t* src, size_t n) {
     CopyBytes(dst, src, n);
 }
 
+// Copies h rows of kTileRowBytes, stepping dstPitch and srcPitch bytes from row to row.
+void CopyTileRows(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, ptrdiff_t srcPitch, int h);
+
 // Copies h rows of n bytes, stepping dstPitch and srcPitch bytes from row to row.
 inline void CopyRows(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, ptrdiff_t srcPitch,
                      size_t n, int h) {
-  auto copy = [&]<size_t Fixed>() {
-    for (int y = 0; y < h; ++y, dst += dstPitch, src += srcPitch) CopyRow<Fixed>(dst, src, n);
-  };
-  if (n == kTileRowBytes)
-    copy.template operator()<kTileRowBytes>();
-  else
-    copy.template operator()<0>();
+  if (n == kTileRowBytes) return CopyTileRows(dst, dstPitch, src, srcPitch, h);
+  for (int y = 0; y < h; ++y, dst += dstPitch, src += srcPitch) CopyBytes(dst, src, n);
 }
 
 }  // namespace vortago
