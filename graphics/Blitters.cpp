@@ -1,5 +1,8 @@
 // The twelve blitters: run-length pictures copied, mirrored, flipped or blended into a surface's
 // rows, each only when the whole picture lies inside the surface.
+#include <bit>
+#include <cstring>
+
 #include "graphics/CopyBytes.h"
 #include "graphics/Sprites.h"
 
@@ -28,6 +31,18 @@ bool PictureFits(const TDrawSurface& s, int X, int Y, const TSpriteImage* image)
   return left >= 0 && right <= sw && top >= 0 && bottom <= sh;
 }
 
+// A run's head as one number, lowest byte first: its column, the rows it skips, its length.
+// The run's first pixel byte is read with it and masked off.
+inline uint32_t RunHead(const uint8_t* run) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint32_t v;
+    std::memcpy(&v, run, sizeof v);
+    return v & 0xFFFFFFu;
+  } else {
+    return uint32_t(run[0]) | uint32_t(run[1]) << 8 | uint32_t(run[2]) << 16;
+  }
+}
+
 template <int Bpp, bool Blend>
 void PutPixel(uint8_t* dst, const uint8_t* src) {
   for (int k = 0; k < Bpp; ++k) dst[k] = Blend ? uint8_t((dst[k] + src[k]) >> 1) : src[k];
@@ -49,13 +64,16 @@ template <int Bpp, size_t Bytes>
 [[gnu::always_inline]] inline uint32_t CopyFullRows(uint8_t* const* rows, int X, int Y,
                                                     const TSpriteImage* image) {
   const uint32_t w = image->Width, h = image->Height;
+  if (w == 0) return 0;
   const size_t bytes = Bytes ? Bytes : size_t(w) * Bpp;
   const size_t stride = 3 + bytes;
   const uint8_t* run = FirstRun(image);
   const size_t x = size_t(X) * Bpp;
+  uint32_t want = w << 16;  // the first row skips none
   for (uint32_t y = 0; y < h; ++y, run += stride) {
-    if (run[0] != 0 || run[1] != (y != 0) || run[2] != w) return y;
+    if (RunHead(run) != want) return y;
     CopyRow<Bytes>(rows[Y + int(y)] + x, run + 3, bytes);
+    want = w << 16 | 1 << 8;
   }
   return h;
 }
