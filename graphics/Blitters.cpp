@@ -64,16 +64,20 @@ template <int Bpp, size_t Bytes>
 [[gnu::always_inline]] inline uint32_t CopyFullRows(uint8_t* const* rows, int X, int Y,
                                                     const TSpriteImage* image) {
   const uint32_t w = image->Width, h = image->Height;
-  if (w == 0) return 0;
+  if (w == 0 || h == 0) return 0;
   const size_t bytes = Bytes ? Bytes : size_t(w) * Bpp;
   const size_t stride = 3 + bytes;
   const uint8_t* run = FirstRun(image);
+  uint8_t* const* row = rows + Y;
   const size_t x = size_t(X) * Bpp;
-  uint32_t want = w << 16;  // the first row skips none
-  for (uint32_t y = 0; y < h; ++y, run += stride) {
-    if (RunHead(run) != want) return y;
-    CopyRow<Bytes>(rows[Y + int(y)] + x, run + 3, bytes);
-    want = w << 16 | 1 << 8;
+  // The first row skips none, every later one skips one.
+  if (RunHead(run) != w << 16) return 0;
+  CopyRow<Bytes>(row[0] + x, run + 3, bytes);
+  const uint32_t next = w << 16 | 1u << 8;
+  for (size_t y = 1; y < h; ++y) {
+    run += stride;
+    if (RunHead(run) != next) return uint32_t(y);
+    CopyRow<Bytes>(row[y] + x, run + 3, bytes);
   }
   return h;
 }
