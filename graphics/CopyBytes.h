@@ -71,8 +71,8 @@ inline void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
   }
 }
 
-// Copies N bytes, N known when compiling and at least 16: whole blocks and one overlapping last
-// block, with no loop or length test left.
+// Copies N bytes, N known when compiling and at least 32: whole 32-byte blocks and one last
+// block of 32 or 16 bytes, overlapping, with no loop or length test left.
 template <size_t N>
 inline void CopyFixed(uint8_t* dst, const uint8_t* src) {
   static_assert(N >= 32);
